@@ -1,0 +1,56 @@
+// The output stream: performs the ANSI.SYS sequences on the cell model.
+//
+// Dialect (everything else is ignored):
+//   ESC[nA CUU  ESC[nB CUD  ESC[nC CUF  ESC[nD CUB   count 0 or missing = 1, clamped at the edges
+//   ESC[r;cH ESC[r;cf CUP   missing or 0 = 1, clamped
+//   ESC[nJ ED   clears the whole screen in the current attributes, cursor home
+//   ESC[K  EL   clears from the cursor to the end of the row
+//   ESC[s  SCP  saves the cursor in the one slot; ESC[u RCP returns to it
+//   ESC[...m SGR 0 reset, 1 bright, 5 blink, 30-37 / 40-47 colours (ANSI order),
+//            missing = 0, other values ignored
+//   LF: CR LF. CR: column 1. BS: one left. TAB: next multiple of 8. BEL: nothing drawn.
+//   A glyph in column 80 wraps at once; a wrap or LF on row 25 scrolls the screen.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/ansi_parser.h"
+#include "console/screen.h"
+
+namespace console {
+
+struct StreamAttributes {
+  std::uint8_t foreground = 7;  // PC colour 0-7
+  std::uint8_t background = 0;
+  bool bright = false;
+  bool blink = false;
+
+  std::uint8_t byte() const;
+};
+
+class AnsiStream : private AnsiPerformer {
+ public:
+  explicit AnsiStream(ScreenModel& screen) : screen_(screen) {}
+
+  void write(std::string_view bytes);
+  const StreamAttributes& attributes() const { return attributes_; }
+  // Inside an unfinished sequence: the next byte is not a character.
+  bool in_sequence() const { return parser_.state() != AnsiParser::State::ground; }
+
+ private:
+  friend struct StreamHandlers;
+
+  void print(std::uint8_t glyph) override;
+  void execute(std::uint8_t control) override;
+  void csi_dispatch(const CsiCommand& command) override;
+  void line_feed();
+
+  ScreenModel& screen_;
+  AnsiParser parser_;
+  StreamAttributes attributes_;
+  int saved_col_ = 0;
+  int saved_row_ = 0;
+};
+
+}  // namespace console

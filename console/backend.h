@@ -1,0 +1,53 @@
+// What the console core needs from the outside world. The terminal, the
+// redirected streams and the tests' scripted console each supply one side.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/screen.h"
+
+namespace console {
+
+// Where the screen goes.
+class OutputSink {
+ public:
+  virtual ~OutputSink() = default;
+  // The stream's bytes exactly as the reader wrote them.
+  virtual void stream_bytes(std::string_view bytes) = 0;
+  // Called before every wait for a key: make the display show the model.
+  virtual void present(const ScreenModel& screen) = 0;
+  virtual void bell() {}
+  // The last call: flush, restore, leave the final screen in view.
+  virtual void finish(const ScreenModel& screen) = 0;
+};
+
+struct KeyEvent {
+  enum class Kind : std::uint8_t { key, end, redraw };
+  Kind kind = Kind::end;
+  std::uint8_t code = 0;
+};
+
+// Where the key codes come from.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  virtual bool pending() = 0;
+  // Blocks until a code, the end of input (or an interrupt), or a reason
+  // to repaint (the terminal was resized).
+  virtual KeyEvent next() = 0;
+  // The last call: give the terminal back its modes.
+  virtual void finish() {}
+};
+
+// Installs the two sides; the console keeps no ownership.
+void attach(OutputSink& sink, KeySource& keys);
+// Forgets the screen, window and stream state (tests start from power-on).
+void reset_state();
+// What end_program does after finishing the sink; by default the process exits.
+using EndHandler = void (*)();
+void set_end_handler(EndHandler handler);
+// The cell model, for the tests and the benchmark.
+const ScreenModel& screen();
+
+}  // namespace console

@@ -1,0 +1,125 @@
+#include "console/console.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "console/ansi_stream.h"
+#include "console/backend.h"
+#include "console/text_window.h"
+
+namespace console {
+namespace {
+
+// The screen and everything that draws on it; replaced whole by reset_state.
+struct Display {
+  ScreenModel screen;
+  AnsiStream stream{screen};
+  TextWindow window{screen};
+};
+
+struct Core {
+  std::unique_ptr<Display> display = std::make_unique<Display>();
+  OutputSink* sink = nullptr;
+  KeySource* keys = nullptr;
+  EndHandler on_end = nullptr;
+};
+
+Core& core() {
+  static Core instance;
+  return instance;
+}
+
+Rect rect_of(int left, int top, int right, int bottom) {
+  return {left - 1, top - 1, right - 1, bottom - 1};
+}
+
+}  // namespace
+
+void attach(OutputSink& sink, KeySource& keys) {
+  core().sink = &sink;
+  core().keys = &keys;
+}
+
+void reset_state() { core().display = std::make_unique<Display>(); }
+
+void set_end_handler(EndHandler handler) { core().on_end = handler; }
+
+const ScreenModel& screen() { return core().display->screen; }
+
+void end_program() {
+  Core& c = core();
+  if (c.sink) c.sink->finish(c.display->screen);
+  if (c.keys) c.keys->finish();
+  if (c.on_end) c.on_end();
+  std::exit(0);
+}
+
+void write_output(std::string_view bytes) {
+  Core& c = core();
+  c.display->stream.write(bytes);
+  if (c.sink) c.sink->stream_bytes(bytes);
+}
+
+bool key_pending() { return core().keys->pending(); }
+
+std::uint8_t read_key() {
+  Core& c = core();
+  for (;;) {
+    c.sink->present(c.display->screen);
+    const KeyEvent e = c.keys->next();
+    if (e.kind == KeyEvent::Kind::key) return e.code;
+    if (e.kind == KeyEvent::Kind::end) end_program();
+  }
+}
+
+void discard_keys() {
+  while (key_pending()) read_key();
+}
+
+std::uint8_t wait_key() {
+  discard_keys();
+  return read_key();
+}
+
+std::uint8_t read_key_echo() {
+  const std::uint8_t code = read_key();
+  window_write(std::string_view(reinterpret_cast<const char*>(&code), 1));
+  return code;
+}
+
+void set_window(int left, int top, int right, int bottom) {
+  core().display->window.set(left, top, right, bottom);
+}
+
+void set_foreground(int colour) { core().display->window.set_foreground(colour); }
+
+void set_background(int colour) { core().display->window.set_background(colour); }
+
+void clear_window() { core().display->window.clear(); }
+
+void window_write(std::string_view text) {
+  if (core().display->window.write(text) && core().sink) core().sink->bell();
+}
+
+void window_write_formatted(std::string_view format, std::string_view text) {
+  std::string out;
+  const auto at = format.find("%s");
+  if (at == std::string_view::npos) {
+    out = format;
+  } else {
+    out.append(format.substr(0, at)).append(text).append(format.substr(at + 2));
+  }
+  window_write(out);
+}
+
+void save_cells(int left, int top, int right, int bottom, std::span<std::uint8_t> buffer) {
+  save_rect(core().display->screen, rect_of(left, top, right, bottom), buffer);
+}
+
+void restore_cells(int left, int top, int right, int bottom,
+                   std::span<const std::uint8_t> buffer) {
+  restore_rect(core().display->screen, rect_of(left, top, right, bottom), buffer);
+}
+
+}  // namespace console

@@ -1,0 +1,49 @@
+#include "console/session.h"
+
+#include <unistd.h>
+
+#include <clocale>
+#include <optional>
+
+#include "console/backend.h"
+#include "console/redirected.h"
+#include "console/signals.h"
+#include "console/terminal.h"
+#include "console/terminfo.h"
+
+namespace console {
+namespace {
+
+// Live for the whole run; end_program finishes them before the process exits.
+std::optional<RedirectedOutput> redirected_output;
+std::optional<TerminalOutput> terminal_output;
+std::optional<RedirectedKeys> redirected_keys;
+std::optional<TerminalKeys> terminal_keys;
+
+}  // namespace
+
+void start_console() {
+  std::setlocale(LC_CTYPE, "");
+  install_signal_handlers();
+  const bool input_terminal = isatty(STDIN_FILENO) == 1;
+  const bool output_terminal = isatty(STDOUT_FILENO) == 1;
+  TerminalFacts facts;
+  if (input_terminal || output_terminal)
+    facts = probe_terminal(output_terminal ? STDOUT_FILENO : STDIN_FILENO);
+
+  OutputSink* sink = nullptr;
+  if (output_terminal) {
+    sink = &terminal_output.emplace(STDOUT_FILENO, PaintOptions{facts.depth, facts.utf8});
+  } else {
+    sink = &redirected_output.emplace(STDOUT_FILENO);
+  }
+  KeySource* keys = nullptr;
+  if (input_terminal) {
+    keys = &terminal_keys.emplace(STDIN_FILENO, KeyDecoder(facts.key_strings, facts.utf8));
+  } else {
+    keys = &redirected_keys.emplace(STDIN_FILENO);
+  }
+  attach(*sink, *keys);
+}
+
+}  // namespace console

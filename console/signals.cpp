@@ -1,0 +1,69 @@
+#include "console/signals.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+
+namespace console {
+namespace {
+
+int wake_pipe[2] = {-1, -1};
+std::atomic<bool> end_requested{false};
+std::atomic<bool> resize_requested{false};
+
+extern "C" void on_signal(int sig) {
+  const int saved = errno;
+  if (sig == SIGWINCH) {
+    resize_requested = true;
+  } else {
+    end_requested = true;
+  }
+  const char byte = 0;
+  if (wake_pipe[1] >= 0) [[maybe_unused]] auto n = write(wake_pipe[1], &byte, 1);
+  errno = saved;
+}
+
+void drain_wake_pipe() {
+  char buf[64];
+  while (read(wake_pipe[0], buf, sizeof buf) > 0) {
+  }
+}
+
+}  // namespace
+
+void install_signal_handlers() {
+  if (wake_pipe[0] < 0 && pipe(wake_pipe) == 0) {
+    for (int fd : wake_pipe) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+      fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  struct sigaction sa {};
+  sa.sa_handler = on_signal;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGWINCH}) sigaction(sig, &sa, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+WaitResult wait_readable(int fd, int timeout_ms) {
+  for (;;) {
+    if (end_requested) return WaitResult::interrupted;
+    if (resize_requested.exchange(false)) return WaitResult::resized;
+    pollfd fds[2] = {{fd, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
+    const int n = poll(fds, wake_pipe[0] >= 0 ? 2 : 1, timeout_ms);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return WaitResult::interrupted;
+    if (n == 0) return WaitResult::timed_out;
+    if (fds[1].revents) {
+      drain_wake_pipe();
+      continue;
+    }
+    return WaitResult::readable;  // data, end of file or hang-up: read() tells
+  }
+}
+
+}  // namespace console

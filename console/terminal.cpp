@@ -1,0 +1,163 @@
+#include "console/terminal.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/redirected.h"
+#include "console/signals.h"
+
+namespace console {
+namespace {
+
+constexpr int esc_wait_ms = 50;  // how long a lone ESC waits to become a sequence
+
+constexpr const char* enter_screen = "\x1b[?1049h\x1b[?7l\x1b[0m\x1b[2J";
+constexpr const char* leave_screen = "\x1b[0m\x1b[?7h\x1b[?1049l";
+
+bool is_black_blank(const Cell& c) { return c.ch == ' ' && (c.attr & 0xF0) == 0; }
+
+}  // namespace
+
+std::string size_notice(int columns, int rows) {
+  return "\x1b[0m\x1b[2J\x1b[HDialPaper needs a terminal of 80 columns by 25 rows.\r\n"
+         "This one is " +
+         std::to_string(columns) + " by " + std::to_string(rows) + ": please make it larger.";
+}
+
+std::string final_screen_text(const ScreenModel& screen, PaintOptions options) {
+  int last_row = screen.row - 1;
+  for (int r = screen_rows - 1; r > last_row; --r) {
+    for (int c = 0; c < screen_columns && last_row < r; ++c)
+      if (!is_black_blank(screen.at(c, r))) last_row = r;
+  }
+  std::string out;
+  for (int r = 0; r <= last_row; ++r) {
+    int end = screen_columns;
+    while (end > 0 && is_black_blank(screen.at(end - 1, r))) --end;
+    int attr = -1;
+    for (int c = 0; c < end; ++c) {
+      const Cell& cell = screen.at(c, r);
+      if (cell.attr != attr) out += sgr_for(cell.attr, options.depth);
+      attr = cell.attr;
+      append_glyph(out, cell.ch, options.utf8);
+    }
+    out += "\x1b[0m\r\n";
+  }
+  return out;
+}
+
+TerminalOutput::TerminalOutput(int fd, PaintOptions options)
+    : fd_(fd), options_(options), painter_(options) {
+  send(enter_screen);
+  size_changed();
+}
+
+void TerminalOutput::send(const std::string& bytes) const {
+  write_all(fd_, bytes.data(), bytes.size());
+}
+
+bool TerminalOutput::size_changed() {
+  winsize ws{};
+  if (ioctl(fd_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) {
+    ws.ws_col = screen_columns;
+    ws.ws_row = screen_rows;
+  }
+  const bool changed = ws.ws_col != columns_ || ws.ws_row != rows_;
+  columns_ = ws.ws_col;
+  rows_ = ws.ws_row;
+  return changed;
+}
+
+void TerminalOutput::present(const ScreenModel& screen) {
+  if (finished_) return;
+  if (size_changed()) {
+    painter_.invalidate();
+    send("\x1b[0m\x1b[2J");
+  }
+  if (columns_ < screen_columns || rows_ < screen_rows) {
+    send(size_notice(columns_, rows_));
+    painter_.invalidate();
+    return;
+  }
+  send(painter_.paint(screen));
+}
+
+void TerminalOutput::bell() { send("\a"); }
+
+void TerminalOutput::finish(const ScreenModel& screen) {
+  if (finished_) return;
+  finished_ = true;
+  send(leave_screen + final_screen_text(screen, options_));
+}
+
+TerminalKeys::TerminalKeys(int fd, KeyDecoder decoder) : fd_(fd), decoder_(std::move(decoder)) {
+  if (tcgetattr(fd_, &saved_) != 0) return;
+  termios raw = saved_;
+  raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
+  raw.c_cflag |= CS8;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  raw_ = tcsetattr(fd_, TCSAFLUSH, &raw) == 0;
+}
+
+void TerminalKeys::finish() {
+  if (raw_) tcsetattr(fd_, TCSAFLUSH, &saved_);
+  raw_ = false;
+}
+
+bool TerminalKeys::read_some() {
+  char buf[256];
+  for (;;) {
+    const ssize_t n = read(fd_, buf, sizeof buf);
+    if (n > 0) {
+      decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)));
+      return true;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    return n < 0 && errno == EAGAIN;
+  }
+}
+
+bool TerminalKeys::pending() {
+  for (;;) {
+    const WaitResult w = wait_readable(fd_, decoder_.undecided() ? esc_wait_ms : 0);
+    if (w == WaitResult::readable) {
+      if (!read_some()) ended_ = true;
+      if (!ended_) continue;
+    } else if (w == WaitResult::timed_out && decoder_.undecided()) {
+      decoder_.timeout();
+    } else if (w == WaitResult::interrupted) {
+      ended_ = true;
+    }
+    return ended_ || !decoder_.events().empty();
+  }
+}
+
+KeyEvent TerminalKeys::next() {
+  for (;;) {
+    if (!decoder_.events().empty()) {
+      const KeyEvent e = decoder_.events().front();
+      decoder_.events().pop_front();
+      return e;
+    }
+    if (ended_) return {KeyEvent::Kind::end};
+    switch (wait_readable(fd_, decoder_.undecided() ? esc_wait_ms : -1)) {
+      case WaitResult::readable:
+        if (!read_some()) ended_ = true;
+        break;
+      case WaitResult::timed_out:
+        decoder_.timeout();
+        break;
+      case WaitResult::resized:
+        return {KeyEvent::Kind::redraw};
+      case WaitResult::interrupted:
+        ended_ = true;
+        break;
+    }
+  }
+}
+
+}  // namespace console

@@ -1,0 +1,65 @@
+// The console on a real terminal: the model is painted on the alternate
+// screen, keys are decoded from raw input, and at the end the terminal gets
+// its modes back with the last screen printed into its normal screen.
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+#include "console/backend.h"
+#include "console/key_decoder.h"
+#include "console/painter.h"
+
+namespace console {
+
+class TerminalOutput final : public OutputSink {
+ public:
+  TerminalOutput(int fd, PaintOptions options);
+  void stream_bytes(std::string_view) override {}
+  void present(const ScreenModel& screen) override;
+  void bell() override;
+  void finish(const ScreenModel& screen) override;
+
+ private:
+  void send(const std::string& bytes) const;
+  bool size_changed();
+
+  int fd_;
+  PaintOptions options_;
+  Painter painter_;
+  int columns_ = 0;
+  int rows_ = 0;
+  bool finished_ = false;
+};
+
+// The screen as lines of text for the terminal's normal screen: every row up
+// to the last one in use or the one above the cursor, trailing black blanks cut.
+std::string final_screen_text(const ScreenModel& screen, PaintOptions options);
+
+// What a terminal smaller than the screen shows instead.
+std::string size_notice(int columns, int rows);
+
+class TerminalKeys final : public KeySource {
+ public:
+  TerminalKeys(int fd, KeyDecoder decoder);
+  ~TerminalKeys() override { finish(); }
+  TerminalKeys(const TerminalKeys&) = delete;
+  TerminalKeys& operator=(const TerminalKeys&) = delete;
+
+  bool pending() override;
+  KeyEvent next() override;
+  void finish() override;
+
+ private:
+  // Reads what has arrived into the decoder; false at the end of input.
+  bool read_some();
+
+  int fd_;
+  KeyDecoder decoder_;
+  termios saved_{};
+  bool raw_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace console

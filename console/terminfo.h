@@ -1,0 +1,22 @@
+// What the terminal's terminfo entry and the environment say about it.
+// (Kept apart: <term.h> defines macros that clash with ordinary names.)
+#pragma once
+
+#include <vector>
+
+#include "console/key_decoder.h"
+#include "console/painter.h"
+
+namespace console {
+
+struct TerminalFacts {
+  ColourDepth depth = ColourDepth::ansi_16;
+  bool utf8 = false;
+  std::vector<KeyString> key_strings;  // terminfo's first, then the built-in forms
+};
+
+// Reads terminfo for the terminal on fd, COLORTERM and the locale's charset.
+// The locale must already be set from the environment.
+TerminalFacts probe_terminal(int fd);
+
+}  // namespace console

@@ -1,0 +1,7 @@
+#include "console/session.h"
+#include "reader/reader.h"
+
+int main(int argc, char** argv) {
+  console::start_console();
+  reader::run_reader(argc, argv);
+}

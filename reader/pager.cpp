@@ -1,0 +1,95 @@
+// Paging through an article one screen at a time.
+#include <string_view>
+
+#include "console/console.h"
+#include "popups/popups.h"
+#include "reader/reader.h"
+#include "reader/save.h"
+
+namespace reader {
+namespace {
+
+constexpr std::string_view footer =
+    "\n   <D>Pgdown  <U>PgUp  <B>Begin  <L>Last Page   <ESC>Quit this article";
+static_assert(footer.size() == 71);
+
+enum class Move : std::uint8_t { none, quit, first, previous, next, last, save };
+
+struct KeyMove {
+  std::uint8_t code;
+  Move move;
+};
+
+constexpr KeyMove pager_keys[] = {
+    {27, Move::quit},     {'B', Move::first}, {'b', Move::first}, {'D', Move::next},
+    {'d', Move::next},    {'L', Move::last},  {'l', Move::last},  {'U', Move::previous},
+    {'u', Move::previous},
+};
+
+// Results of handle_extended_key that page; every other result is read past.
+constexpr KeyMove pager_extended_keys[] = {
+    {popups::KEY_F2, Move::save},       {popups::KEY_PGUP, Move::previous},
+    {popups::KEY_PGDN, Move::next},     {popups::KEY_HOME, Move::first},
+    {popups::KEY_END, Move::last},
+};
+
+template <std::size_t N>
+Move look_up(const KeyMove (&table)[N], std::uint8_t code) {
+  for (const KeyMove& k : table)
+    if (k.code == code) return k.move;
+  return Move::none;
+}
+
+std::int16_t answer_for(Move move, std::int16_t index, std::int16_t page_count) {
+  switch (move) {
+    case Move::quit:
+      return PAGE_QUIT;
+    case Move::save:
+      return PAGE_SAVE;
+    case Move::first:
+      return 0;
+    case Move::previous:
+      return index > 0 ? static_cast<std::int16_t>(index - 1) : 0;
+    case Move::next:  // not clamped: page_count leaves the article
+      return static_cast<std::int16_t>(index + 1);
+    case Move::last:
+      return static_cast<std::int16_t>(page_count - 1);
+    case Move::none:
+      break;
+  }
+  return index;
+}
+
+}  // namespace
+
+std::int16_t page_article(std::int16_t index, std::int16_t page_count) {
+  console::write_output(footer);
+  for (;;) {
+    const std::uint8_t code = console::wait_key();
+    const Move move =
+        code == 0 ? look_up(pager_extended_keys, popups::handle_extended_key(popups::HELP_ARTICLE))
+                  : look_up(pager_keys, code);
+    if (move != Move::none) return answer_for(move, index, page_count);
+  }
+}
+
+void read_article(const issue::Article& article) {
+  console::write_output("\x1b[2J");
+  std::int16_t index = 0;
+  issue::show_screen(article.pages[0]);
+  for (;;) {
+    const std::int16_t answer = page_article(index, article.page_count);
+    if (answer == PAGE_QUIT || answer == article.page_count) return;
+    if (answer == PAGE_SAVE) {
+      if (save_article_dialog() != 0) return;
+      for (std::int16_t i = 0; i < article.page_count; ++i) write_export_page(article.pages[i]);
+      if (!close_save_file()) return;
+      index = 0;
+    } else {
+      index = answer;
+    }
+    issue::show_screen(article.pages[index]);
+  }
+}
+
+}  // namespace reader

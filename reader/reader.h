@@ -1,0 +1,26 @@
+// The reader: the main menu, the section menus and notice sections, the
+// article pager and article saving.
+#pragma once
+
+#include <cstdint>
+
+#include "issue/model.h"
+
+namespace reader {
+
+// The pager's special answers.
+inline constexpr std::int16_t PAGE_QUIT = -1;
+inline constexpr std::int16_t PAGE_SAVE = -2;
+
+// The program: start-up, intro, the main menu; never returns.
+[[noreturn]] void run_reader(int argc, char** argv);
+// The farewell screens and the attribute reset (Q in any menu).
+void play_exit_screens();
+
+void run_section_menu(const issue::Section& section);
+void read_notice(const issue::Article& notice);
+
+std::int16_t page_article(std::int16_t index, std::int16_t page_count);
+void read_article(const issue::Article& article);
+
+}  // namespace reader

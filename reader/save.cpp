@@ -1,0 +1,185 @@
+#include "reader/save.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cwchar>
+
+#include "console/console.h"
+#include "console/cp437.h"
+#include "popups/popups.h"
+
+namespace reader {
+
+SaveFile save_file;
+
+namespace {
+
+constexpr char prompt_texts[][34] = {
+    "\n\r\n\r       Save this article as :",
+    "\n\r       ( ESC to abort )",
+    "\n\r\n\r       ",
+};
+constexpr char cannot_open_format[] = "\n\r  Sorry, DialPaper Magazine\n\r  cannot open %s";
+constexpr char cannot_write_format[] = "\n\r  Sorry, DialPaper Magazine\n\r  cannot write %s";
+constexpr char saving_notice[] = "\n\r\n\r    >>>>>Saving this article<<<<<";
+constexpr char header[] =
+    "\n       \xCC\xCD\xCD\xCD\xCDThis article is Copyrighted (c) DialPaper "
+    "Magazine\xCD\xCD\xCD\xCD\xB9\n\n";
+static_assert(sizeof cannot_open_format - 1 == 47);
+static_assert(sizeof saving_notice - 1 == 37);
+static_assert(sizeof header - 1 == 70);
+
+constexpr int export_columns = 80;
+constexpr int blinking_red = 132;
+
+bool is_read_only(const char* path) {
+  struct stat st {};
+  return stat(path, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+}
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool appends_to_name(std::uint8_t code) { return code != 27 && code != 8 && code != 13 && code != 0; }
+
+void echo(std::uint8_t code) {
+  console::window_write(std::string_view(reinterpret_cast<const char*>(&code), 1));
+}
+
+// Reads the name; false when the reader pressed ESC.
+bool read_file_name(std::string& name) {
+  for (;;) {
+    std::uint8_t code;
+    if (name.size() < max_file_name) {
+      code = console::read_key_echo();
+    } else {
+      code = console::read_key();
+      if (appends_to_name(code)) continue;  // the name is full: refused, not echoed
+      echo(code);
+    }
+    if (code == 27) return false;
+    if (code == 8) {
+      if (!name.empty()) {
+        name.pop_back();
+        console::window_write(" \b");
+      }
+    } else if (code == 13) {
+      if (!name.empty()) {
+        console::window_write("\r");
+        return true;
+      }
+    } else if (code != 0) {
+      name.push_back(static_cast<char>(code));
+    }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<SaveStream> SaveStream::open(const std::string& name) {
+  // A file without write permission is read-only, even to the superuser.
+  if (name.empty() || is_read_only(name.c_str())) return nullptr;
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  return std::unique_ptr<SaveStream>(new SaveStream(fd));
+}
+
+SaveStream::~SaveStream() { close(); }
+
+void SaveStream::put(char byte) {
+  if (byte == '\n') {
+    buffer_[used_++] = '\r';
+    if (used_ == buffer_.size()) flush();
+  }
+  buffer_[used_++] = byte;
+  if (used_ == buffer_.size()) flush();
+}
+
+void SaveStream::write(std::string_view bytes) {
+  for (char b : bytes) put(b);
+}
+
+void SaveStream::flush() {
+  std::size_t done = 0;
+  while (done < used_ && !failed_) {
+    const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) failed_ = true;
+    else done += static_cast<std::size_t>(n);
+  }
+  used_ = 0;
+}
+
+bool SaveStream::close() {
+  if (fd_ < 0) return !failed_;
+  flush();
+  if (::close(fd_) != 0) failed_ = true;
+  fd_ = -1;
+  return !failed_;
+}
+
+std::string file_system_name(std::string_view typed) {
+  std::string out;
+  std::mbstate_t state{};
+  char buf[MB_LEN_MAX];
+  for (char c : typed) {
+    const auto wc = static_cast<wchar_t>(console::cp437_to_unicode(static_cast<std::uint8_t>(c)));
+    const std::size_t n = std::wcrtomb(buf, wc, &state);
+    if (n == static_cast<std::size_t>(-1)) return {};
+    out.append(buf, n);
+  }
+  return out;
+}
+
+std::int16_t save_article_dialog() {
+  popups::open_message_box();
+  for (const char* text : prompt_texts) console::window_write(text);
+  std::string name;
+  if (!read_file_name(name)) return 1;
+  save_file.stream = SaveStream::open(file_system_name(name));
+  save_file.typed_name = name;
+  if (!save_file.stream) {
+    console::window_write_formatted(cannot_open_format, name);
+    console::read_key();
+    return 1;
+  }
+  console::set_foreground(blinking_red);
+  console::window_write(saving_notice);
+  console::set_window(1, 1, 80, 25);
+  save_file.stream->write(std::string_view(header, sizeof header - 1));
+  return 0;
+}
+
+void write_export_page(issue::Screen page) {
+  SaveStream& out = *save_file.stream;
+  std::int16_t column = 0;
+  for (const char* p = page; *p != 0; ++p) {
+    if (*p == '\x1b') {  // drop the sequence through its letter
+      while (*p != 0 && !is_letter(*p)) ++p;
+      if (*p == 0) return;
+      continue;
+    }
+    if (column >= export_columns || *p == '\n') {
+      out.put('\r');
+      column = 0;
+      if (*p != '\n') out.put('\n');
+    }
+    out.put(*p);
+    ++column;
+  }
+}
+
+bool close_save_file() {
+  const bool written = save_file.stream->close();
+  save_file.stream.reset();
+  if (written) return true;
+  popups::open_message_box();
+  console::window_write_formatted(cannot_write_format, save_file.typed_name);
+  console::read_key();
+  return false;
+}
+
+}  // namespace reader

@@ -1,0 +1,59 @@
+// Saving an article to a text file: the dialog, the export filter and the
+// save stream (LF written as CR LF, as on the PC).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "issue/model.h"
+
+namespace reader {
+
+class SaveStream {
+ public:
+  // Creates or empties the file; null when it cannot be opened for writing.
+  static std::unique_ptr<SaveStream> open(const std::string& file_system_name);
+  ~SaveStream();
+  SaveStream(const SaveStream&) = delete;
+  SaveStream& operator=(const SaveStream&) = delete;
+
+  void put(char byte);
+  void write(std::string_view bytes);
+  // Writes out the buffer and closes; false if any write or the close failed.
+  bool close();
+
+ private:
+  explicit SaveStream(int fd) : fd_(fd) {}
+  void flush();
+
+  int fd_;
+  std::array<char, 512> buffer_{};
+  std::size_t used_ = 0;
+  bool failed_ = false;
+};
+
+struct SaveFile {
+  std::unique_ptr<SaveStream> stream;
+  std::string typed_name;  // code page 437, as the reader typed it
+};
+
+extern SaveFile save_file;
+
+inline constexpr std::size_t max_file_name = 59;
+
+// 0: save_file is open with its header written; 1: nothing was saved.
+std::int16_t save_article_dialog();
+// One page with its control sequences removed and its lines broken at 80.
+void write_export_page(issue::Screen page);
+// Closes save_file; on a failed write or close tells the reader, waits for
+// a key and answers false.
+bool close_save_file();
+
+// The typed name (code page 437) in the locale's encoding; empty if it has
+// a character the locale cannot write.
+std::string file_system_name(std::string_view typed);
+
+}  // namespace reader

@@ -1,0 +1,115 @@
+// The key decoder on what several terminals send.
+#include <gtest/gtest.h>
+
+#include "console/key_decoder.h"
+
+namespace {
+
+using console::KeyDecoder;
+using console::KeyEvent;
+
+// The codes the events carry; an end event shows as -1.
+std::vector<int> codes(KeyDecoder& d) {
+  std::vector<int> out;
+  for (const KeyEvent& e : d.events()) out.push_back(e.kind == KeyEvent::Kind::key ? e.code : -1);
+  d.events().clear();
+  return out;
+}
+
+struct KeyCase {
+  const char* name;
+  std::string bytes;
+  std::vector<int> expected;
+};
+
+const KeyCase key_cases[] = {
+    {"xterm F1", "\x1bOP", {0, 0x3B}},
+    {"vt220 F1", "\x1b[11~", {0, 0x3B}},
+    {"linux console F1", "\x1b[[A", {0, 0x3B}},
+    {"xterm F2", "\x1bOQ", {0, 0x3C}},
+    {"F10", "\x1b[21~", {0, 0x44}},
+    {"xterm Home", "\x1b[H", {0, 0x47}},
+    {"vt220 Home", "\x1b[1~", {0, 0x47}},
+    {"rxvt Home", "\x1b[7~", {0, 0x47}},
+    {"application End", "\x1bOF", {0, 0x4F}},
+    {"rxvt End", "\x1b[8~", {0, 0x4F}},
+    {"PgUp", "\x1b[5~", {0, 0x49}},
+    {"PgDn", "\x1b[6~", {0, 0x51}},
+    {"arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {0, 0x48, 0, 0x50, 0, 0x4D, 0, 0x4B}},
+    {"application arrows", "\x1bOA\x1bOD", {0, 0x48, 0, 0x4B}},
+    {"Insert and Delete", "\x1b[2~\x1b[3~", {0, 0x52, 0, 0x53}},
+    {"letters, Enter, Tab", "aZ\r\t", {'a', 'Z', 13, 9}},
+    {"Backspace as DEL or BS", "\x7f\x08", {8, 8}},
+    {"control letters", "\x01\x1a", {1, 26}},
+    {"UTF-8 e acute is 0x82", "\xc3\xa9", {0x82}},
+    {"UTF-8 box drawing is its CP437 code", "\xe2\x95\x90", {0xCD}},
+    {"a character CP437 lacks gives nothing", "\xe2\x82\xac" "x", {'x'}},
+    {"SGR mouse report gives nothing", "\x1b[<0;10;5M\x1b[<0;10;5mq", {'q'}},
+    {"X10 mouse report gives nothing", "\x1b[M !!w", {'w'}},
+    {"focus reports give nothing", "\x1b[I\x1b[Ok", {'k'}},
+    {"paste markers give nothing, the text is typed", "\x1b[200~ab\x1b[201~", {'a', 'b'}},
+    {"ctrl-arrow (no PC code here) gives nothing", "\x1b[1;5Az", {'z'}},
+    {"unknown SS3 gives nothing", "\x1bOzy", {'y'}},
+    {"Alt-x is the PC's Alt scan code", "\x1bx", {0, 0x2D}},
+    {"ESC then ESC-sequence", "\x1b\x1b[A", {27, 0, 0x48}},
+    {"Ctrl-C ends", "\x03", {-1}},
+};
+
+class Decoder : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(Decoder, GivesThePcCodes) {
+  KeyDecoder d(console::builtin_key_strings(), true);
+  d.feed(GetParam().bytes);
+  EXPECT_EQ(codes(d), GetParam().expected);
+  EXPECT_FALSE(d.undecided());
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, Decoder, ::testing::ValuesIn(key_cases), [](const auto& test_info) {
+  std::string n = test_info.param.name;
+  for (char& ch : n)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
+
+TEST(Decoder, SequenceSplitAcrossReads) {
+  KeyDecoder d(console::builtin_key_strings(), true);
+  d.feed("\x1b");
+  EXPECT_TRUE(d.undecided());
+  d.feed("[");
+  d.feed("6");
+  EXPECT_TRUE(codes(d).empty());
+  d.feed("~");
+  EXPECT_EQ(codes(d), (std::vector<int>{0, 0x51}));
+  d.feed("\xc3");
+  EXPECT_TRUE(d.undecided());
+  d.feed("\xa9");
+  EXPECT_EQ(codes(d), (std::vector<int>{0x82}));
+}
+
+TEST(Decoder, LoneEscIsDecidedByTheWait) {
+  KeyDecoder d(console::builtin_key_strings(), true);
+  d.feed("\x1b");
+  EXPECT_TRUE(codes(d).empty());
+  d.timeout();
+  EXPECT_EQ(codes(d), (std::vector<int>{27}));
+  d.feed("\x1b[1");  // an unfinished sequence is not a key
+  d.timeout();
+  EXPECT_TRUE(codes(d).empty());
+  EXPECT_FALSE(d.undecided());
+}
+
+TEST(Decoder, TerminfoStringsComeFirst) {
+  std::vector<console::KeyString> table = {{"\x1b[11~", console::scan::f2}};
+  for (auto& k : console::builtin_key_strings()) table.push_back(k);
+  KeyDecoder d(table, true);
+  d.feed("\x1b[11~");
+  EXPECT_EQ(codes(d), (std::vector<int>{0, 0x3C}));
+}
+
+TEST(Decoder, SingleByteLocale) {
+  KeyDecoder d(console::builtin_key_strings(), false);
+  d.feed("A\x01");
+  EXPECT_EQ(codes(d), (std::vector<int>{'A', 1}));
+}
+
+}  // namespace

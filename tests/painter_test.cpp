@@ -1,0 +1,148 @@
+// The painter, checked by effect: its bytes are replayed through a small
+// terminal and must leave exactly the model's cells and cursor.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "console/cp437.h"
+#include "console/painter.h"
+#include "console/terminal.h"
+
+namespace {
+
+using console::Cell;
+using console::ColourDepth;
+using console::Painter;
+using console::ScreenModel;
+
+// Understands what the painter sends in 16-colour mode: CUP, SGR, UTF-8.
+struct ReplayTerminal {
+  ScreenModel screen;
+  std::uint8_t attr = 0x07;
+
+  static int pc_of_ansi(int a) {
+    constexpr int map[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return map[a];
+  }
+  void sgr(const std::vector<int>& ps) {
+    for (int p : ps) {
+      if (p == 0) attr = 0x07;
+      else if (p == 5) attr |= 0x80;
+      else if (p >= 30 && p <= 37) attr = static_cast<std::uint8_t>((attr & 0xF0) | pc_of_ansi(p - 30));
+      else if (p >= 90 && p <= 97) attr = static_cast<std::uint8_t>((attr & 0xF0) | 8 | pc_of_ansi(p - 90));
+      else if (p >= 40 && p <= 47) attr = static_cast<std::uint8_t>((attr & 0x8F) | pc_of_ansi(p - 40) << 4);
+    }
+  }
+  void play(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+      if (s[i] == '\x1b') {
+        std::vector<int> ps{0};
+        std::size_t j = i + 2;
+        for (; !std::isalpha(static_cast<unsigned char>(s[j])); ++j) {
+          if (s[j] == ';') ps.push_back(0);
+          else ps.back() = ps.back() * 10 + (s[j] - '0');
+        }
+        if (s[j] == 'H') screen.move_to(ps[1] - 1, ps[0] - 1);
+        if (s[j] == 'm') sgr(ps);
+        i = j + 1;
+        continue;
+      }
+      // one UTF-8 character
+      const auto b = static_cast<unsigned char>(s[i]);
+      std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+      char32_t cp = n == 1 ? b : (b & (0xFF >> (n + 1)));
+      for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+      std::uint8_t code = 1;  // 0 and the space share a glyph
+      while (console::cp437_to_unicode(code) != cp) ++code;
+      screen.at(screen.col, screen.row) = {code, attr};
+      if (screen.col < 79) ++screen.col;
+      i += n;
+    }
+  }
+};
+
+ScreenModel random_screen(unsigned seed) {
+  std::mt19937 rng(seed);
+  ScreenModel s;
+  for (Cell& c : s.cells) c = {static_cast<std::uint8_t>(1 + rng() % 255),  // 0 draws as a blank
+ static_cast<std::uint8_t>(rng() % 256)};
+  s.col = static_cast<int>(rng() % 80);
+  s.row = static_cast<int>(rng() % 25);
+  return s;
+}
+
+TEST(Painter, FirstPaintShowsEveryCell) {
+  Painter p({ColourDepth::ansi_16, true});
+  ReplayTerminal term;
+  const ScreenModel model = random_screen(1);
+  term.play(p.paint(model));
+  EXPECT_EQ(term.screen.cells, model.cells);
+  EXPECT_EQ(term.screen.col, model.col);
+  EXPECT_EQ(term.screen.row, model.row);
+}
+
+TEST(Painter, SendsOnlyChangedCells) {
+  Painter p({ColourDepth::ansi_16, true});
+  ReplayTerminal term;
+  ScreenModel model = random_screen(2);
+  term.play(p.paint(model));
+  EXPECT_EQ(p.paint(model), "");  // nothing changed, cursor already there
+  model.at(10, 5) = {'A', 0x1E};
+  model.at(11, 5) = {'B', 0x1E};
+  model.at(79, 24) = {'Z', 0x4F};
+  model.col = 3;
+  model.row = 7;
+  const std::string update = p.paint(model);
+  EXPECT_LT(update.size(), 60u);
+  term.play(update);
+  EXPECT_EQ(term.screen.cells, model.cells);
+  EXPECT_EQ(term.screen.col, 3);
+  EXPECT_EQ(term.screen.row, 7);
+}
+
+TEST(Painter, InvalidateRepaintsAll) {
+  Painter p({ColourDepth::ansi_16, true});
+  const ScreenModel model = random_screen(3);
+  p.paint(model);
+  p.invalidate();
+  ReplayTerminal term;
+  term.play(p.paint(model));
+  EXPECT_EQ(term.screen.cells, model.cells);
+}
+
+TEST(Painter, ColourForms) {
+  // yellow on blue, blinking
+  EXPECT_EQ(console::sgr_for(0x9E, ColourDepth::true_colour),
+            "\x1b[0;38;2;255;255;85;48;2;0;0;170;5m");
+  EXPECT_EQ(console::sgr_for(0x1E, ColourDepth::palette_256), "\x1b[0;38;5;227;48;5;19m");
+  EXPECT_EQ(console::sgr_for(0x1E, ColourDepth::ansi_16), "\x1b[0;93;44m");
+  EXPECT_EQ(console::sgr_for(0x06, ColourDepth::true_colour), "\x1b[0;38;2;170;85;0;48;2;0;0;0m");
+}
+
+TEST(Painter, GlyphsInUtf8AndAscii) {
+  std::string s;
+  console::append_glyph(s, 0x01, true);
+  console::append_glyph(s, 0xCD, true);
+  console::append_glyph(s, 0x7F, true);
+  EXPECT_EQ(s, "\u263A\u2550\u2302");
+  s.clear();
+  for (std::uint8_t c : {0xC9, 0xCD, 0xBA, 0xB0, 0xDB, 0x41}) console::append_glyph(s, c, false);
+  EXPECT_EQ(s, "+=|.#A");
+}
+
+TEST(FinalScreen, PrintsRowsInUseAndCutsBlackBlanks) {
+  ScreenModel s;
+  s.at(0, 0) = {'H', 0x07};
+  s.at(1, 0) = {'i', 0x07};
+  s.at(0, 2) = {' ', 0x17};  // a blue blank is kept
+  s.col = 0;
+  s.row = 5;  // the cursor on row 6: rows 1-5 are printed
+  const std::string text = console::final_screen_text(s, {ColourDepth::ansi_16, true});
+  EXPECT_EQ(text, "\x1b[0;37;40mHi\x1b[0m\r\n\x1b[0m\r\n\x1b[0;37;44m \x1b[0m\r\n\x1b[0m\r\n\x1b[0m\r\n");
+}
+
+TEST(FinalScreen, SizeNoticeNamesTheSize) {
+  EXPECT_NE(console::size_notice(70, 20).find("70 by 20"), std::string::npos);
+}
+
+}  // namespace

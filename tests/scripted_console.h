@@ -1,0 +1,67 @@
+// A console double for driving the reader in tests: keys arrive in batches
+// (a batch is what the reader finds typed when it next waits), and every
+// stream byte and the screen at every wait are recorded.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "console/backend.h"
+#include "console/screen.h"
+
+namespace testing_support {
+
+struct ProgramEnded {};
+
+class ScriptedConsole final : public console::OutputSink, public console::KeySource {
+ public:
+  // Resets the console to power-on and attaches this double.
+  explicit ScriptedConsole(std::initializer_list<std::string> batches = {});
+  ~ScriptedConsole() override;
+
+  void type(const std::string& batch) { batches_.push_back(batch); }
+
+  // OutputSink
+  void stream_bytes(std::string_view bytes) override { output.append(bytes); }
+  void present(const console::ScreenModel&) override {}
+  void bell() override { ++bells; }
+  void finish(const console::ScreenModel& screen) override {
+    finished = true;
+    final_screen = screen;
+  }
+
+  // KeySource
+  bool pending() override { return !typed_.empty(); }
+  console::KeyEvent next() override;
+
+  std::string output;                            // every stream byte, as written
+  std::vector<console::ScreenModel> wait_screens;  // the screen each time a batch was taken
+  console::ScreenModel final_screen{};
+  bool finished = false;
+  int bells = 0;
+
+ private:
+  std::deque<std::string> batches_;
+  std::deque<unsigned char> typed_;
+};
+
+// Runs f until the program ends; true if it ended (rather than returned).
+template <typename F>
+bool runs_to_end(F&& f) {
+  try {
+    f();
+  } catch (const ProgramEnded&) {
+    return true;
+  }
+  return false;
+}
+
+// Row r (1-based) of a screen as text, columns from..to (1-based, inclusive).
+std::string row_text(const console::ScreenModel& s, int row, int from = 1, int to = 80);
+
+// Extended key bytes: "\0" and the scan code.
+std::string ext(unsigned char scan);
+
+}  // namespace testing_support
