@@ -3,7 +3,16 @@
 namespace console {
 namespace {
 
-enum class Action : std::uint8_t { none, print, execute, enter_csi, digit, separator, mark, dispatch };
+enum class Action : std::uint8_t {
+  none,
+  print,
+  execute,
+  enter_csi,
+  digit,
+  separator,
+  mark,
+  dispatch
+};
 
 using State = AnsiParser::State;
 

@@ -14,7 +14,7 @@ struct CsiCommand {
   static constexpr int max_params = 16;
   static constexpr int missing = -1;
   std::array<int, max_params> params{};
-  int count = 0;        // parameters seen, missing ones included
+  int count = 0;         // parameters seen, missing ones included
   bool ignored = false;  // private markers or intermediates: not ours
   char final = 0;
 

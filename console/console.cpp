@@ -41,11 +41,17 @@ void attach(OutputSink& sink, KeySource& keys) {
   core().keys = &keys;
 }
 
-void reset_state() { core().display = std::make_unique<Display>(); }
+void reset_state() {
+  core().display = std::make_unique<Display>();
+}
 
-void set_end_handler(EndHandler handler) { core().on_end = handler; }
+void set_end_handler(EndHandler handler) {
+  core().on_end = handler;
+}
 
-const ScreenModel& screen() { return core().display->screen; }
+const ScreenModel& screen() {
+  return core().display->screen;
+}
 
 void end_program() {
   Core& c = core();
@@ -61,7 +67,9 @@ void write_output(std::string_view bytes) {
   if (c.sink) c.sink->stream_bytes(bytes);
 }
 
-bool key_pending() { return core().keys->pending(); }
+bool key_pending() {
+  return core().keys->pending();
+}
 
 std::uint8_t read_key() {
   Core& c = core();
@@ -92,11 +100,17 @@ void set_window(int left, int top, int right, int bottom) {
   core().display->window.set(left, top, right, bottom);
 }
 
-void set_foreground(int colour) { core().display->window.set_foreground(colour); }
+void set_foreground(int colour) {
+  core().display->window.set_foreground(colour);
+}
 
-void set_background(int colour) { core().display->window.set_background(colour); }
+void set_background(int colour) {
+  core().display->window.set_background(colour);
+}
 
-void clear_window() { core().display->window.clear(); }
+void clear_window() {
+  core().display->window.clear();
+}
 
 void window_write(std::string_view text) {
   if (core().display->window.write(text) && core().sink) core().sink->bell();
@@ -117,8 +131,7 @@ void save_cells(int left, int top, int right, int bottom, std::span<std::uint8_t
   save_rect(core().display->screen, rect_of(left, top, right, bottom), buffer);
 }
 
-void restore_cells(int left, int top, int right, int bottom,
-                   std::span<const std::uint8_t> buffer) {
+void restore_cells(int left, int top, int right, int bottom, std::span<const std::uint8_t> buffer) {
   restore_rect(core().display->screen, rect_of(left, top, right, bottom), buffer);
 }
 

@@ -57,9 +57,13 @@ static_assert(ascii_of.size() == 256);
 
 }  // namespace
 
-char32_t cp437_to_unicode(std::uint8_t code) { return unicode_of[code]; }
+char32_t cp437_to_unicode(std::uint8_t code) {
+  return unicode_of[code];
+}
 
-char cp437_to_ascii(std::uint8_t code) { return ascii_of[code]; }
+char cp437_to_ascii(std::uint8_t code) {
+  return ascii_of[code];
+}
 
 std::optional<std::uint8_t> unicode_to_cp437(char32_t cp) {
   if (cp >= 0x20 && cp < 0x7F) return static_cast<std::uint8_t>(cp);

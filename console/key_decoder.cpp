@@ -20,7 +20,9 @@ std::uint8_t alt_scan_code(char letter) {
   return at == std::string_view::npos ? 0 : static_cast<std::uint8_t>(alt_first_scan + at);
 }
 
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_letter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // Length of a UTF-8 sequence from its first byte; 0 if it cannot start one.
 std::size_t utf8_length(std::uint8_t b) {
@@ -35,15 +37,15 @@ std::size_t utf8_length(std::uint8_t b) {
 std::vector<KeyString> builtin_key_strings() {
   using namespace scan;
   return {
-      {"\x1bOP", f1},     {"\x1b[11~", f1},  {"\x1b[[A", f1},   {"\x1bOQ", f2},
-      {"\x1b[12~", f2},   {"\x1b[[B", f2},   {"\x1bOR", f3},    {"\x1b[13~", f3},
-      {"\x1b[[C", f3},    {"\x1bOS", f4},    {"\x1b[14~", f4},  {"\x1b[[D", f4},
-      {"\x1b[15~", f5},   {"\x1b[[E", f5},   {"\x1b[17~", f6},  {"\x1b[18~", f7},
-      {"\x1b[19~", f8},   {"\x1b[20~", f9},  {"\x1b[21~", f10}, {"\x1b[H", home},
-      {"\x1bOH", home},   {"\x1b[1~", home}, {"\x1b[7~", home}, {"\x1b[F", end},
-      {"\x1bOF", end},    {"\x1b[4~", end},  {"\x1b[8~", end},  {"\x1b[A", up},
-      {"\x1bOA", up},     {"\x1b[B", down},  {"\x1bOB", down},  {"\x1b[C", right},
-      {"\x1bOC", right},  {"\x1b[D", left},  {"\x1bOD", left},  {"\x1b[5~", page_up},
+      {"\x1bOP", f1},         {"\x1b[11~", f1},    {"\x1b[[A", f1},   {"\x1bOQ", f2},
+      {"\x1b[12~", f2},       {"\x1b[[B", f2},     {"\x1bOR", f3},    {"\x1b[13~", f3},
+      {"\x1b[[C", f3},        {"\x1bOS", f4},      {"\x1b[14~", f4},  {"\x1b[[D", f4},
+      {"\x1b[15~", f5},       {"\x1b[[E", f5},     {"\x1b[17~", f6},  {"\x1b[18~", f7},
+      {"\x1b[19~", f8},       {"\x1b[20~", f9},    {"\x1b[21~", f10}, {"\x1b[H", home},
+      {"\x1bOH", home},       {"\x1b[1~", home},   {"\x1b[7~", home}, {"\x1b[F", end},
+      {"\x1bOF", end},        {"\x1b[4~", end},    {"\x1b[8~", end},  {"\x1b[A", up},
+      {"\x1bOA", up},         {"\x1b[B", down},    {"\x1bOB", down},  {"\x1b[C", right},
+      {"\x1bOC", right},      {"\x1b[D", left},    {"\x1bOD", left},  {"\x1b[5~", page_up},
       {"\x1b[6~", page_down}, {"\x1b[2~", insert}, {"\x1b[3~", del},
   };
 }

@@ -23,7 +23,8 @@ extern "C" void on_signal(int sig) {
     end_requested = true;
   }
   const char byte = 0;
-  if (wake_pipe[1] >= 0) [[maybe_unused]] auto n = write(wake_pipe[1], &byte, 1);
+  if (wake_pipe[1] >= 0) [[maybe_unused]]
+    auto n = write(wake_pipe[1], &byte, 1);
   errno = saved;
 }
 

@@ -16,7 +16,9 @@ constexpr int esc_wait_ms = 50;  // how long a lone ESC waits to become a sequen
 constexpr const char* enter_screen = "\x1b[?1049h\x1b[?7l\x1b[0m\x1b[2J";
 constexpr const char* leave_screen = "\x1b[0m\x1b[?7h\x1b[?1049l";
 
-bool is_black_blank(const Cell& c) { return c.ch == ' ' && (c.attr & 0xF0) == 0; }
+bool is_black_blank(const Cell& c) {
+  return c.ch == ' ' && (c.attr & 0xF0) == 0;
+}
 
 }  // namespace
 
@@ -84,7 +86,9 @@ void TerminalOutput::present(const ScreenModel& screen) {
   send(painter_.paint(screen));
 }
 
-void TerminalOutput::bell() { send("\a"); }
+void TerminalOutput::bell() {
+  send("\a");
+}
 
 void TerminalOutput::finish(const ScreenModel& screen) {
   if (finished_) return;

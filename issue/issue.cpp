@@ -8,8 +8,12 @@ namespace {
 
 using namespace content;
 
-constexpr MenuItem article(char key, const Article& a) { return {key, ITEM_ARTICLE, a, nullptr, nullptr}; }
-constexpr MenuItem picture(char key, Screen s) { return {key, ITEM_SCREEN, {}, s, nullptr}; }
+constexpr MenuItem article(char key, const Article& a) {
+  return {key, ITEM_ARTICLE, a, nullptr, nullptr};
+}
+constexpr MenuItem picture(char key, Screen s) {
+  return {key, ITEM_SCREEN, {}, s, nullptr};
+}
 
 const MenuItem views_items[] = {
     article('A', v_a),

@@ -3,6 +3,7 @@
 
 #include "console/console.h"
 #include "popups/popups.h"
+#include "reader/key_table.h"
 #include "reader/reader.h"
 #include "reader/save.h"
 
@@ -15,30 +16,18 @@ static_assert(footer.size() == 71);
 
 enum class Move : std::uint8_t { none, quit, first, previous, next, last, save };
 
-struct KeyMove {
-  std::uint8_t code;
-  Move move;
-};
-
-constexpr KeyMove pager_keys[] = {
-    {27, Move::quit},     {'B', Move::first}, {'b', Move::first}, {'D', Move::next},
-    {'d', Move::next},    {'L', Move::last},  {'l', Move::last},  {'U', Move::previous},
-    {'u', Move::previous},
+constexpr KeyBinding<Move> pager_keys[] = {
+    {27, Move::quit},  {'B', Move::first},    {'b', Move::first},
+    {'D', Move::next}, {'d', Move::next},     {'L', Move::last},
+    {'l', Move::last}, {'U', Move::previous}, {'u', Move::previous},
 };
 
 // Results of handle_extended_key that page; every other result is read past.
-constexpr KeyMove pager_extended_keys[] = {
-    {popups::KEY_F2, Move::save},       {popups::KEY_PGUP, Move::previous},
-    {popups::KEY_PGDN, Move::next},     {popups::KEY_HOME, Move::first},
+constexpr KeyBinding<Move> pager_extended_keys[] = {
+    {popups::KEY_F2, Move::save},   {popups::KEY_PGUP, Move::previous},
+    {popups::KEY_PGDN, Move::next}, {popups::KEY_HOME, Move::first},
     {popups::KEY_END, Move::last},
 };
-
-template <std::size_t N>
-Move look_up(const KeyMove (&table)[N], std::uint8_t code) {
-  for (const KeyMove& k : table)
-    if (k.code == code) return k.move;
-  return Move::none;
-}
 
 std::int16_t answer_for(Move move, std::int16_t index, std::int16_t page_count) {
   switch (move) {
@@ -66,9 +55,10 @@ std::int16_t page_article(std::int16_t index, std::int16_t page_count) {
   console::write_output(footer);
   for (;;) {
     const std::uint8_t code = console::wait_key();
-    const Move move =
-        code == 0 ? look_up(pager_extended_keys, popups::handle_extended_key(popups::HELP_ARTICLE))
-                  : look_up(pager_keys, code);
+    const Move move = code == 0
+                          ? look_up(pager_extended_keys,
+                                    popups::handle_extended_key(popups::HELP_ARTICLE), Move::none)
+                          : look_up(pager_keys, code, Move::none);
     if (move != Move::none) return answer_for(move, index, page_count);
   }
 }

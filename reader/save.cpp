@@ -41,9 +41,13 @@ bool is_read_only(const char* path) {
   return stat(path, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
 }
 
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_letter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-bool appends_to_name(std::uint8_t code) { return code != 27 && code != 8 && code != 13 && code != 0; }
+bool appends_to_name(std::uint8_t code) {
+  return code != 27 && code != 8 && code != 13 && code != 0;
+}
 
 void echo(std::uint8_t code) {
   console::window_write(std::string_view(reinterpret_cast<const char*>(&code), 1));
@@ -87,7 +91,9 @@ std::unique_ptr<SaveStream> SaveStream::open(const std::string& name) {
   return std::unique_ptr<SaveStream>(new SaveStream(fd));
 }
 
-SaveStream::~SaveStream() { close(); }
+SaveStream::~SaveStream() {
+  close();
+}
 
 void SaveStream::put(char byte) {
   if (byte == '\n') {
@@ -107,8 +113,10 @@ void SaveStream::flush() {
   while (done < used_ && !failed_) {
     const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) failed_ = true;
-    else done += static_cast<std::size_t>(n);
+    if (n <= 0)
+      failed_ = true;
+    else
+      done += static_cast<std::size_t>(n);
   }
   used_ = 0;
 }

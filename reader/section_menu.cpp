@@ -1,6 +1,7 @@
 // The one menu loop of every department and gallery, and the notice sections.
 #include "console/console.h"
 #include "popups/popups.h"
+#include "reader/key_table.h"
 #include "reader/reader.h"
 
 namespace reader {
@@ -10,23 +11,12 @@ using issue::show_screen;
 
 enum class SectionKey : std::uint8_t { other, extended, leave, instant_exit, quit };
 
-struct KeyBinding {
-  std::uint8_t code;
-  SectionKey action;
-};
-
 // The eight codes every section menu answers besides its item letters.
-constexpr KeyBinding section_keys[] = {
-    {0, SectionKey::extended},      {27, SectionKey::leave},        {'R', SectionKey::leave},
-    {'r', SectionKey::leave},       {'I', SectionKey::instant_exit}, {'i', SectionKey::instant_exit},
-    {'Q', SectionKey::quit},        {'q', SectionKey::quit},
+constexpr KeyBinding<SectionKey> section_keys[] = {
+    {0, SectionKey::extended}, {27, SectionKey::leave},         {'R', SectionKey::leave},
+    {'r', SectionKey::leave},  {'I', SectionKey::instant_exit}, {'i', SectionKey::instant_exit},
+    {'Q', SectionKey::quit},   {'q', SectionKey::quit},
 };
-
-SectionKey section_action(std::uint8_t code) {
-  for (const KeyBinding& k : section_keys)
-    if (k.code == code) return k.action;
-  return SectionKey::other;
-}
 
 void run_item(const issue::MenuItem& item) {
   switch (item.kind) {
@@ -49,7 +39,7 @@ void run_section_menu(const issue::Section& section) {
   show_screen(section.menu);
   for (;;) {
     const std::uint8_t code = console::wait_key();
-    switch (section_action(code)) {
+    switch (look_up(section_keys, code, SectionKey::other)) {
       case SectionKey::extended:
         popups::handle_extended_key(popups::HELP_ARTICLE);
         break;

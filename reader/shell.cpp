@@ -3,6 +3,7 @@
 
 #include "console/console.h"
 #include "popups/popups.h"
+#include "reader/key_table.h"
 #include "reader/plain_mode.h"
 #include "reader/reader.h"
 
@@ -17,22 +18,11 @@ using issue::show_screen;
 
 enum class MenuKey : std::uint8_t { unbound, extended, instant_exit, quit };
 
-struct KeyBinding {
-  std::uint8_t code;
-  MenuKey action;
-};
-
 // The main menu's own keys; every section letter is looked up in the issue.
-constexpr KeyBinding main_menu_keys[] = {
-    {0, MenuKey::extended},   {'I', MenuKey::instant_exit}, {'i', MenuKey::instant_exit},
-    {'Q', MenuKey::quit},     {'q', MenuKey::quit},
+constexpr KeyBinding<MenuKey> main_menu_keys[] = {
+    {0, MenuKey::extended}, {'I', MenuKey::instant_exit}, {'i', MenuKey::instant_exit},
+    {'Q', MenuKey::quit},   {'q', MenuKey::quit},
 };
-
-MenuKey main_menu_action(std::uint8_t code) {
-  for (const KeyBinding& k : main_menu_keys)
-    if (k.code == code) return k.action;
-  return MenuKey::unbound;
-}
 
 void run_section(const issue::Section& section) {
   if (section.kind == issue::SECTION_NOTICE) {
@@ -70,7 +60,7 @@ void run_reader(int argc, char** argv) {
   show_screen(dialpaper_issue.cover);
   for (;;) {
     const std::uint8_t code = console::wait_key();
-    switch (main_menu_action(code)) {
+    switch (look_up(main_menu_keys, code, MenuKey::unbound)) {
       case MenuKey::extended:
         popups::handle_extended_key(popups::HELP_MENU);
         break;

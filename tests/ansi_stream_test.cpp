@@ -1,8 +1,9 @@
 // The output stream against the sequences the screens use, checked on the
 // cells, attributes and cursor they leave.
+#include "console/ansi_stream.h"
+
 #include <gtest/gtest.h>
 
-#include "console/ansi_stream.h"
 #include "tests/scripted_console.h"
 
 namespace {
@@ -27,7 +28,13 @@ const StreamCase stream_cases[] = {
     {"LF is CR LF", {"AB\nC"}, 2, 1, "C", 0x07, 2, 2},
     {"column 80 wraps at once", {"\x1b[3;80Hx"}, 3, 80, "x", 0x07, 1, 4},
     {"the char after column 80 lands on the next row",
-     {"\x1b[3;1H" + std::string(80, '=') + "y"}, 4, 1, "y", 0x07, 2, 4},
+     {"\x1b[3;1H" + std::string(80, '=') + "y"},
+     4,
+     1,
+     "y",
+     0x07,
+     2,
+     4},
     {"a wrap on row 25 scrolls", {"\x1b[25;80Hz"}, 24, 80, "z", 0x07, 1, 25},
     {"LF on row 25 scrolls", {"\x1b[25;1Hq\n"}, 24, 1, "q", 0x07, 1, 25},
     {"CUP row alone means column 1", {"\x1b[5;9H\x1b[7Hk"}, 7, 1, "k", 0x07, 2, 7},
@@ -39,7 +46,14 @@ const StreamCase stream_cases[] = {
     {"CUF stops at column 80", {"\x1b[79C\x1b[5C"}, 1, 1, " ", -1, 80, 1},
     {"CUB 255 returns to column 1", {"\x1b[4;60H\x1b[255D"}, 1, 1, " ", -1, 1, 4},
     {"save and restore", {"\x1b[6;7H\x1b[s\x1b[20;1Hx\x1b[uy"}, 6, 7, "y", 0x07, 8, 6},
-    {"restore returns to the latest save", {"\x1b[2;2H\x1b[s\x1b[9;9H\x1b[s\x1b[1;1H\x1b[u"}, 1, 1, " ", -1, 9, 9},
+    {"restore returns to the latest save",
+     {"\x1b[2;2H\x1b[s\x1b[9;9H\x1b[s\x1b[1;1H\x1b[u"},
+     1,
+     1,
+     " ",
+     -1,
+     9,
+     9},
     {"bright yellow on cyan", {"\x1b[1;33;46mY"}, 1, 1, "Y", 0x3E, 2, 1},
     {"bright black is dark grey", {"\x1b[1;30;46mg"}, 1, 1, "g", 0x38, 2, 1},
     {"ANSI red is PC red, blue is PC blue", {"\x1b[31;44mr"}, 1, 1, "r", 0x14, 2, 1},
@@ -49,14 +63,52 @@ const StreamCase stream_cases[] = {
     {"unknown value 440 is ignored", {"\x1b[1;32m\x1b[440mv"}, 1, 1, "v", 0x0A, 2, 1},
     {"four parameters", {"\x1b[0;1;33;40mw"}, 1, 1, "w", 0x0E, 2, 1},
     {"ED clears in the current attributes and homes",
-     {"junk\x1b[44m\x1b[2J"}, 1, 1, "    ", 0x17, 1, 1},
+     {"junk\x1b[44m\x1b[2J"},
+     1,
+     1,
+     "    ",
+     0x17,
+     1,
+     1},
     {"EL clears to the end of the row",
-     {"\x1b[2;1Habcdef\x1b[2;3H\x1b[41m\x1b[K"}, 2, 1, "ab    ", 0x07, 3, 2},
-    {"a sequence split across writes", {"\x1b[1;3", "3mS", "\x1b", "[2", ";4HT"}, 2, 4, "T", 0x0E, 5, 2},
-    {"glyph bytes 02 04 0F 10 11 print", {"\x02\x04\x0F\x10\x11"}, 1, 1, "\x02\x04\x0F\x10\x11", 0x07, 6, 1},
+     {"\x1b[2;1Habcdef\x1b[2;3H\x1b[41m\x1b[K"},
+     2,
+     1,
+     "ab    ",
+     0x07,
+     3,
+     2},
+    {"a sequence split across writes",
+     {"\x1b[1;3", "3mS", "\x1b", "[2", ";4HT"},
+     2,
+     4,
+     "T",
+     0x0E,
+     5,
+     2},
+    {"glyph bytes 02 04 0F 10 11 print",
+     {"\x02\x04\x0F\x10\x11"},
+     1,
+     1,
+     "\x02\x04\x0F\x10\x11",
+     0x07,
+     6,
+     1},
     {"unknown final and private marker are ignored", {"\x1b[?25lX\x1b[5n"}, 1, 1, "X", 0x07, 2, 1},
-    {"ESC without '[' is dropped", {"\x1b" "7Z"}, 1, 1, "Z", 0x07, 2, 1},
+    {"ESC without '[' is dropped",
+     {"\x1b"
+      "7Z"},
+     1,
+     1,
+     "Z",
+     0x07,
+     2,
+     1},
 };
+
+void PrintTo(const StreamCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Stream : public ::testing::TestWithParam<StreamCase> {};
 
@@ -85,7 +137,7 @@ TEST(Stream, ScrollKeepsTheRowsInOrder) {
   ScreenModel screen;
   AnsiStream stream(screen);
   for (int i = 0; i < 26; ++i) stream.write(std::string(1, static_cast<char>('a' + i)) + "\n");
-  EXPECT_EQ(row_text(screen, 1, 1, 1), "c");   // a and b scrolled away
+  EXPECT_EQ(row_text(screen, 1, 1, 1), "c");  // a and b scrolled away
   EXPECT_EQ(row_text(screen, 24, 1, 1), "z");
   EXPECT_EQ(screen.row, 24);
 }

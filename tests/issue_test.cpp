@@ -20,7 +20,9 @@ using issue::Section;
 using testing_support::row_text;
 using testing_support::trace_screen;
 
-std::size_t size_of(issue::Screen s) { return std::strlen(s); }
+std::size_t size_of(issue::Screen s) {
+  return std::strlen(s);
+}
 
 std::size_t size_of(const Article& a) {
   std::size_t n = 0;
@@ -35,7 +37,8 @@ const Section& section(char key) {
 }
 
 int count_matches(const std::string& s, const std::regex& re) {
-  return static_cast<int>(std::distance(std::sregex_iterator(s.begin(), s.end(), re), std::sregex_iterator()));
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(s.begin(), s.end(), re), std::sregex_iterator()));
 }
 
 bool starts_with_black_clear(const std::string& s) {
@@ -60,7 +63,8 @@ TEST(Issue, FixedScreensAndTexts) {
     EXPECT_FALSE(tools::check_help_text(help));
   }
   EXPECT_EQ(std::string(dialpaper_issue.help_menu).substr(49, 49),
-            " \xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD Welcome To DialPaper Magazine \xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB ");
+            " \xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD Welcome To DialPaper Magazine "
+            "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB ");
   EXPECT_NE(std::string(dialpaper_issue.help_article).find(" DialPaper Help! "), std::string::npos);
 }
 
@@ -77,7 +81,11 @@ TEST(Issue, TitleIsPlacedOneCharacterPerPositioning) {
 
 TEST(Issue, CoverKeysStandWhereTheLabelsSay) {
   const auto t = trace_screen(dialpaper_issue.cover);
-  struct Key { char letter; int row, col; std::uint8_t attr; };
+  struct Key {
+    char letter;
+    int row, col;
+    std::uint8_t attr;
+  };
   const Key keys[] = {{'W', 10, 14, 0x3E}, {'A', 10, 51, 0x3E}, {'F', 12, 14, 0x3E},
                       {'B', 12, 51, 0x3E}, {'R', 14, 14, 0x3E}, {'S', 14, 51, 0x3E},
                       {'N', 16, 14, 0x3E}, {'V', 16, 51, 0x3E}, {'H', 18, 14, 0x3E},
@@ -138,9 +146,14 @@ TEST(Issue, FarewellEndings) {
 }
 
 TEST(Issue, SectionsOfTheCover) {
-  struct Expected { char key; issue::SectionKind kind; };
-  const Expected expected[] = {{'A', issue::SECTION_NOTICE}, {'B', issue::SECTION_MENU},
-                               {'N', issue::SECTION_NOTICE}, {'V', issue::SECTION_MENU}};
+  struct Expected {
+    char key;
+    issue::SectionKind kind;
+  };
+  const Expected expected[] = {{'A', issue::SECTION_NOTICE},
+                               {'B', issue::SECTION_MENU},
+                               {'N', issue::SECTION_NOTICE},
+                               {'V', issue::SECTION_MENU}};
   for (const Expected& e : expected) EXPECT_EQ(section(e.key).kind, e.kind) << e.key;
   for (char key : {'I', 'Q'}) EXPECT_EQ(issue::find_section(dialpaper_issue, key), nullptr);
 }
@@ -212,7 +225,8 @@ TEST(Issue, MenusKeepTheirConventions) {
     EXPECT_TRUE(starts_with_black_clear(menu)) << key;
     EXPECT_TRUE(ends_like_a_menu(menu)) << key;
     EXPECT_NE(menu.find("[R]"), std::string::npos) << key;
-    for (const char* absent : {"[I]", "[Q]", "ESC"}) EXPECT_EQ(menu.find(absent), std::string::npos) << key;
+    for (const char* absent : {"[I]", "[Q]", "ESC"})
+      EXPECT_EQ(menu.find(absent), std::string::npos) << key;
   }
 }
 

@@ -1,7 +1,7 @@
 // The key decoder on what several terminals send.
-#include <gtest/gtest.h>
-
 #include "console/key_decoder.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -43,7 +43,10 @@ const KeyCase key_cases[] = {
     {"control letters", "\x01\x1a", {1, 26}},
     {"UTF-8 e acute is 0x82", "\xc3\xa9", {0x82}},
     {"UTF-8 box drawing is its CP437 code", "\xe2\x95\x90", {0xCD}},
-    {"a character CP437 lacks gives nothing", "\xe2\x82\xac" "x", {'x'}},
+    {"a character CP437 lacks gives nothing",
+     "\xe2\x82\xac"
+     "x",
+     {'x'}},
     {"SGR mouse report gives nothing", "\x1b[<0;10;5M\x1b[<0;10;5mq", {'q'}},
     {"X10 mouse report gives nothing", "\x1b[M !!w", {'w'}},
     {"focus reports give nothing", "\x1b[I\x1b[Ok", {'k'}},
@@ -55,6 +58,10 @@ const KeyCase key_cases[] = {
     {"Ctrl-C ends", "\x03", {-1}},
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Decoder : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(Decoder, GivesThePcCodes) {
@@ -64,12 +71,13 @@ TEST_P(Decoder, GivesThePcCodes) {
   EXPECT_FALSE(d.undecided());
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, Decoder, ::testing::ValuesIn(key_cases), [](const auto& test_info) {
-  std::string n = test_info.param.name;
-  for (char& ch : n)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Terminals, Decoder, ::testing::ValuesIn(key_cases),
+                         [](const auto& test_info) {
+                           std::string n = test_info.param.name;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
 
 TEST(Decoder, SequenceSplitAcrossReads) {
   KeyDecoder d(console::builtin_key_strings(), true);

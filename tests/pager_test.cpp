@@ -13,7 +13,8 @@ using reader::page_article;
 using reader::PAGE_QUIT;
 using reader::PAGE_SAVE;
 
-const std::string footer = "\n   <D>Pgdown  <U>PgUp  <B>Begin  <L>Last Page   <ESC>Quit this article";
+const std::string footer =
+    "\n   <D>Pgdown  <U>PgUp  <B>Begin  <L>Last Page   <ESC>Quit this article";
 
 struct PagerCase {
   std::string key;
@@ -24,11 +25,10 @@ struct PagerCase {
 
 TEST(Pager, Answers) {
   const PagerCase cases[] = {
-      {"d", 0, 5, 1},         {"D", 4, 5, 5},          {ext(0x51), 2, 5, 3},   {ext(0x51), 0, 1, 1},
-      {"u", 3, 5, 2},         {"U", 0, 5, 0},          {ext(0x49), 0, 5, 0},   {ext(0x49), 4, 5, 3},
-      {"b", 3, 5, 0},         {"B", 0, 1, 0},          {ext(0x47), 4, 5, 0},   {"l", 0, 5, 4},
-      {"L", 4, 5, 4},         {ext(0x4F), 1, 5, 4},    {"\x1b", 2, 5, PAGE_QUIT},
-      {ext(0x3C), 3, 5, PAGE_SAVE},
+      {"d", 0, 5, 1}, {"D", 4, 5, 5},       {ext(0x51), 2, 5, 3},      {ext(0x51), 0, 1, 1},
+      {"u", 3, 5, 2}, {"U", 0, 5, 0},       {ext(0x49), 0, 5, 0},      {ext(0x49), 4, 5, 3},
+      {"b", 3, 5, 0}, {"B", 0, 1, 0},       {ext(0x47), 4, 5, 0},      {"l", 0, 5, 4},
+      {"L", 4, 5, 4}, {ext(0x4F), 1, 5, 4}, {"\x1b", 2, 5, PAGE_QUIT}, {ext(0x3C), 3, 5, PAGE_SAVE},
   };
   for (const PagerCase& c : cases) {
     ScriptedConsole con({c.key});
@@ -53,7 +53,8 @@ TEST(Pager, PlainModeIgnoresExtendedKeys) {
 TEST(Pager, KeysTypedWhileAPageIsWrittenAreDiscarded) {
   ScriptedConsole con({"ld", "\x1b"});  // l and d typed at once: d is discarded
   EXPECT_FALSE(runs_to_end([] { reader::read_article({two_pages, 2}); }));
-  EXPECT_EQ(con.output, "\x1b[2J" + std::string(two_pages[0]) + "\n" + footer + two_pages[1] + "\n" + footer);
+  EXPECT_EQ(con.output,
+            "\x1b[2J" + std::string(two_pages[0]) + "\n" + footer + two_pages[1] + "\n" + footer);
 }
 
 TEST(Pager, OnePageArticle) {

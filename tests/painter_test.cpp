@@ -1,11 +1,12 @@
 // The painter, checked by effect: its bytes are replayed through a small
 // terminal and must leave exactly the model's cells and cursor.
+#include "console/painter.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "console/cp437.h"
-#include "console/painter.h"
 #include "console/terminal.h"
 
 namespace {
@@ -26,11 +27,16 @@ struct ReplayTerminal {
   }
   void sgr(const std::vector<int>& ps) {
     for (int p : ps) {
-      if (p == 0) attr = 0x07;
-      else if (p == 5) attr |= 0x80;
-      else if (p >= 30 && p <= 37) attr = static_cast<std::uint8_t>((attr & 0xF0) | pc_of_ansi(p - 30));
-      else if (p >= 90 && p <= 97) attr = static_cast<std::uint8_t>((attr & 0xF0) | 8 | pc_of_ansi(p - 90));
-      else if (p >= 40 && p <= 47) attr = static_cast<std::uint8_t>((attr & 0x8F) | pc_of_ansi(p - 40) << 4);
+      if (p == 0)
+        attr = 0x07;
+      else if (p == 5)
+        attr |= 0x80;
+      else if (p >= 30 && p <= 37)
+        attr = static_cast<std::uint8_t>((attr & 0xF0) | pc_of_ansi(p - 30));
+      else if (p >= 90 && p <= 97)
+        attr = static_cast<std::uint8_t>((attr & 0xF0) | 8 | pc_of_ansi(p - 90));
+      else if (p >= 40 && p <= 47)
+        attr = static_cast<std::uint8_t>((attr & 0x8F) | pc_of_ansi(p - 40) << 4);
     }
   }
   void play(const std::string& s) {
@@ -39,8 +45,10 @@ struct ReplayTerminal {
         std::vector<int> ps{0};
         std::size_t j = i + 2;
         for (; !std::isalpha(static_cast<unsigned char>(s[j])); ++j) {
-          if (s[j] == ';') ps.push_back(0);
-          else ps.back() = ps.back() * 10 + (s[j] - '0');
+          if (s[j] == ';')
+            ps.push_back(0);
+          else
+            ps.back() = ps.back() * 10 + (s[j] - '0');
         }
         if (s[j] == 'H') screen.move_to(ps[1] - 1, ps[0] - 1);
         if (s[j] == 'm') sgr(ps);
@@ -51,7 +59,8 @@ struct ReplayTerminal {
       const auto b = static_cast<unsigned char>(s[i]);
       std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
       char32_t cp = n == 1 ? b : (b & (0xFF >> (n + 1)));
-      for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+      for (std::size_t k = 1; k < n; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
       std::uint8_t code = 1;  // 0 and the space share a glyph
       while (console::cp437_to_unicode(code) != cp) ++code;
       screen.at(screen.col, screen.row) = {code, attr};
@@ -64,8 +73,9 @@ struct ReplayTerminal {
 ScreenModel random_screen(unsigned seed) {
   std::mt19937 rng(seed);
   ScreenModel s;
-  for (Cell& c : s.cells) c = {static_cast<std::uint8_t>(1 + rng() % 255),  // 0 draws as a blank
- static_cast<std::uint8_t>(rng() % 256)};
+  for (Cell& c : s.cells)
+    c = {static_cast<std::uint8_t>(1 + rng() % 255),  // 0 draws as a blank
+         static_cast<std::uint8_t>(rng() % 256)};
   s.col = static_cast<int>(rng() % 80);
   s.row = static_cast<int>(rng() % 25);
   return s;
@@ -138,7 +148,8 @@ TEST(FinalScreen, PrintsRowsInUseAndCutsBlackBlanks) {
   s.col = 0;
   s.row = 5;  // the cursor on row 6: rows 1-5 are printed
   const std::string text = console::final_screen_text(s, {ColourDepth::ansi_16, true});
-  EXPECT_EQ(text, "\x1b[0;37;40mHi\x1b[0m\r\n\x1b[0m\r\n\x1b[0;37;44m \x1b[0m\r\n\x1b[0m\r\n\x1b[0m\r\n");
+  EXPECT_EQ(text,
+            "\x1b[0;37;40mHi\x1b[0m\r\n\x1b[0m\r\n\x1b[0;37;44m \x1b[0m\r\n\x1b[0m\r\n\x1b[0m\r\n");
 }
 
 TEST(FinalScreen, SizeNoticeNamesTheSize) {

@@ -1,9 +1,10 @@
 // Extended keys, the help boxes and the message box.
+#include "popups/popups.h"
+
 #include <gtest/gtest.h>
 
 #include "console/backend.h"
 #include "console/console.h"
-#include "popups/popups.h"
 #include "reader/plain_mode.h"
 #include "reader/reader.h"
 #include "tests/scripted_console.h"
@@ -26,10 +27,13 @@ void draw_pattern() {
 }
 
 TEST(ExtendedKey, Results) {
-  struct Case { unsigned char scan; std::uint8_t result; };
-  const Case cases[] = {{0x3C, 0x3C}, {0x47, 0x47}, {0x49, 0x49}, {0x4F, 0x4F}, {0x51, 0x51},
-                        {0x48, 0},    {0x50, 0},    {0x3D, 0},    {0x44, 0},    {0x52, 0},
-                        {0x53, 0},    {0x2D, 0}};
+  struct Case {
+    unsigned char scan;
+    std::uint8_t result;
+  };
+  const Case cases[] = {{0x3C, 0x3C}, {0x47, 0x47}, {0x49, 0x49}, {0x4F, 0x4F},
+                        {0x51, 0x51}, {0x48, 0},    {0x50, 0},    {0x3D, 0},
+                        {0x44, 0},    {0x52, 0},    {0x53, 0},    {0x2D, 0}};
   for (const Case& c : cases) {
     ScriptedConsole con({std::string(1, static_cast<char>(c.scan))});
     EXPECT_EQ(popups::handle_extended_key(popups::HELP_MENU), c.result) << int(c.scan);
@@ -53,7 +57,8 @@ TEST(HelpBox, DrawsTheTextAndPutsEveryCellBack) {
     const console::ScreenModel before = console::screen();
     EXPECT_EQ(popups::handle_extended_key(selector), 0x3B);
     const console::ScreenModel& during = con.wait_screens.at(1);
-    const char* title = selector == popups::HELP_MENU ? "Welcome To DialPaper Magazine" : "DialPaper Help!";
+    const char* title =
+        selector == popups::HELP_MENU ? "Welcome To DialPaper Magazine" : "DialPaper Help!";
     EXPECT_NE(row_text(during, 5, 17, 65).find(title), std::string::npos);
     for (int r = 4; r <= 20; ++r)
       for (int c = 17; c <= 65; ++c) EXPECT_EQ(during.at(c - 1, r - 1).attr, 0x30) << r << "," << c;
@@ -80,7 +85,9 @@ TEST(HelpBox, WithoutMemoryTheBoxStays) {
 }
 
 TEST(HelpBox, AKeyTypedAheadClosesItAtOnce) {
-  ScriptedConsole con({"\x3B" "q"});
+  ScriptedConsole con(
+      {"\x3B"
+       "q"});
   draw_pattern();
   const auto before = console::screen().cells;
   EXPECT_EQ(popups::handle_extended_key(popups::HELP_ARTICLE), 0x3B);

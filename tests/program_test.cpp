@@ -12,18 +12,13 @@
 #include "issue/model.h"
 #include "reader/save.h"
 #include "tests/scripted_console.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using issue::dialpaper_issue;
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::read_file;
 
 std::string crlf(const std::string& s) {
   std::string out;
@@ -34,7 +29,9 @@ std::string crlf(const std::string& s) {
   return out;
 }
 
-std::string shown(issue::Screen s) { return crlf(std::string(s) + "\n"); }
+std::string shown(issue::Screen s) {
+  return crlf(std::string(s) + "\n");
+}
 
 struct Result {
   std::string output;
@@ -42,26 +39,18 @@ struct Result {
   int status = -1;
 };
 
-class Program : public ::testing::Test {
+class Program : public testing_support::TempDirTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("dialpaper-program-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   Result run(const std::string& command_line, const std::string& input) {
     std::ofstream(dir_ / "in", std::ios::binary) << input;
     const std::string cmd = "cd '" + dir_.string() + "' && " + command_line + " < in > out 2> err";
     const int raw = std::system(cmd.c_str());
-    return {read_file(dir_ / "out"), read_file(dir_ / "err"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+    return {read_file(dir_ / "out"), read_file(dir_ / "err"),
+            WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
   }
   Result reader(const std::string& args, const std::string& keys) {
     return run(std::string(DIALPAPER_BINARY) + " " + args, keys);
   }
-  fs::path dir_;
 };
 
 TEST_F(Program, QuitInPlainMode) {
@@ -79,8 +68,9 @@ TEST_F(Program, TheEndOfInputEndsTheReader) {
 }
 
 TEST_F(Program, AClosedOutputIsNotAnError) {
-  const Result r = run("sh -c '" + std::string(DIALPAPER_BINARY) + " < in | head -c 10 > /dev/null; " +
-                       "echo ${PIPESTATUS:-0}'", std::string("xxVBdddddddddd") + "Q123");
+  const Result r = run("sh -c '" + std::string(DIALPAPER_BINARY) +
+                           " < in | head -c 10 > /dev/null; " + "echo ${PIPESTATUS:-0}'",
+                       std::string("xxVBdddddddddd") + "Q123");
   EXPECT_EQ(r.status, 0);
 }
 
@@ -96,7 +86,8 @@ TEST_F(Program, SavesAnArticleAsItsExport) {
   testing_support::ScriptedConsole con;
   reader::save_file.stream = reader::SaveStream::open((dir_ / "expected").string());
   reader::save_file.stream->write(
-      "\n       \xCC\xCD\xCD\xCD\xCDThis article is Copyrighted (c) DialPaper Magazine\xCD\xCD\xCD\xCD\xB9\n\n");
+      "\n       \xCC\xCD\xCD\xCD\xCDThis article is Copyrighted (c) DialPaper "
+      "Magazine\xCD\xCD\xCD\xCD\xB9\n\n");
   for (int i = 0; i < article.page_count; ++i) reader::write_export_page(article.pages[i]);
   ASSERT_TRUE(reader::save_file.stream->close());
   reader::save_file.stream.reset();
@@ -123,10 +114,12 @@ TEST_F(Program, GalleryShowsEachPictureThenItsMenu) {
 TEST_F(Program, TheBuildRefusesABrokenScreen) {
   fs::create_directories(dir_ / "content/blk/art");
   std::ofstream(dir_ / "content/blk/menu.ans", std::ios::binary) << "\x1b[2Jfine\n";
-  std::ofstream(dir_ / "content/blk/art/01.ans", std::ios::binary) << "\x1b[2Jline one\nline\rtwo\n";
+  std::ofstream(dir_ / "content/blk/art/01.ans", std::ios::binary)
+      << "\x1b[2Jline one\nline\rtwo\n";
   const Result bad = run(std::string(ISSUE_COMPILER) + " content gen", "");
   EXPECT_EQ(bad.status, 1);
-  EXPECT_NE(bad.errors.find("content/blk/art/01.ans:2: holds a CR (0x0D)"), std::string::npos) << bad.errors;
+  EXPECT_NE(bad.errors.find("content/blk/art/01.ans:2: holds a CR (0x0D)"), std::string::npos)
+      << bad.errors;
 
   std::ofstream(dir_ / "content/blk/art/01.ans", std::ios::binary) << "\x1b[2Jline one\n";
   std::ofstream(dir_ / "content/blk/art/03.ans", std::ios::binary) << "\x1b[2Jgap\n";
@@ -137,7 +130,8 @@ TEST_F(Program, TheBuildRefusesABrokenScreen) {
   fs::remove(dir_ / "content/blk/art/03.ans");
   const Result good = run(std::string(ISSUE_COMPILER) + " content gen", "");
   EXPECT_EQ(good.status, 0) << good.errors;
-  EXPECT_NE(read_file(dir_ / "gen/content.h").find("extern const Article blk_art;"), std::string::npos);
+  EXPECT_NE(read_file(dir_ / "gen/content.h").find("extern const Article blk_art;"),
+            std::string::npos);
 }
 
 }  // namespace

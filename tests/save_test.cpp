@@ -1,4 +1,6 @@
 // Saving an article: the export filter, the save stream and the dialog.
+#include "reader/save.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,12 +10,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "reader/reader.h"
 #include "console/backend.h"
 #include "console/console.h"
-#include "reader/save.h"
+#include "reader/reader.h"
 #include "tests/fixture_issue.h"
 #include "tests/scripted_console.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
@@ -21,30 +23,20 @@ using namespace testing_support;
 namespace fs = std::filesystem;
 
 const std::string header_on_disk =
-    "\r\n       \xCC\xCD\xCD\xCD\xCDThis article is Copyrighted (c) DialPaper Magazine\xCD\xCD\xCD\xCD\xB9\r\n\r\n";
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+    "\r\n       \xCC\xCD\xCD\xCD\xCDThis article is Copyrighted (c) DialPaper "
+    "Magazine\xCD\xCD\xCD\xCD\xB9\r\n\r\n";
 
 // Each test runs in a fresh directory of its own.
-class Save : public ::testing::Test {
+class Save : public TempDirTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("dialpaper-save-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    TempDirTest::SetUp();
     old_ = fs::current_path();
     fs::current_path(dir_);
   }
   void TearDown() override {
     fs::current_path(old_);
-    fs::permissions(dir_, fs::perms::owner_all);
-    fs::remove_all(dir_);
+    TempDirTest::TearDown();
   }
   // The export of one page, as it reaches the disk.
   std::string export_of(const std::string& page) {
@@ -55,12 +47,14 @@ class Save : public ::testing::Test {
     reader::save_file.stream.reset();
     return read_file("page.txt");
   }
-  fs::path dir_, old_;
+  fs::path old_;
 };
 
 TEST_F(Save, ExportFilter) {
   const std::string x100(100, 'x');
-  struct Case { std::string page, disk; };
+  struct Case {
+    std::string page, disk;
+  };
   const Case cases[] = {
       {"\x1b[2JAB\n\x1b[1;31mYZ\n", "AB\r\r\nYZ\r\r\n"},
       {"\x1b[2J" + x100, std::string(80, 'x') + "\r\r\n" + std::string(20, 'x')},
@@ -91,8 +85,9 @@ TEST_F(Save, WholeArticleIsSavedAndPageZeroShownAgain) {
   ScriptedConsole con({"d", ext(0x3C), "art.txt\r", "\x1b"});
   EXPECT_FALSE(runs_to_end([] { reader::read_article({two_pages, 2}); }));
   EXPECT_EQ(read_file("art.txt"), header_on_disk + "page one\r\r\npage two\r\r\n");
-  EXPECT_TRUE(con.output.ends_with(std::string(two_pages[0]) + "\n" +
-                                   "\n   <D>Pgdown  <U>PgUp  <B>Begin  <L>Last Page   <ESC>Quit this article"));
+  EXPECT_TRUE(con.output.ends_with(
+      std::string(two_pages[0]) + "\n" +
+      "\n   <D>Pgdown  <U>PgUp  <B>Begin  <L>Last Page   <ESC>Quit this article"));
 }
 
 TEST_F(Save, AnExistingFileIsReplaced) {
@@ -168,7 +163,8 @@ TEST_F(Save, CannotOpen) {
     EXPECT_FALSE(runs_to_end([] { reader::read_article({one_page, 1}); })) << name;
     const console::ScreenModel& s = con.wait_screens.back();
     EXPECT_EQ(row_text(s, 12, 13, 39), "  Sorry, DialPaper Magazine");
-    EXPECT_EQ(row_text(s, 13, 13, 26 + static_cast<int>(std::strlen(name))), "  cannot open " + std::string(name));
+    EXPECT_EQ(row_text(s, 13, 13, 26 + static_cast<int>(std::strlen(name))),
+              "  cannot open " + std::string(name));
   }
   EXPECT_EQ(read_file("locked.txt"), "keep");
 }

@@ -1,7 +1,7 @@
 // The build's checks on content files.
-#include <gtest/gtest.h>
-
 #include "tools/screen_check.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,7 +22,9 @@ TEST(ScreenCheck, RefusesWhatBreaksTheFormat) {
       {std::string("\x1b[2Jx\0y", 7), 1, "0 byte"},
       {"\x1b[2J\n\x1b[1;33", 2, "without its letter"},
       {"\x1b[2J\x1b[1;3\x1b[0m", 1, "without its letter"},
-      {"\x1b[2J\x1b" "7", 1, "ESC not followed"},
+      {"\x1b[2J\x1b"
+       "7",
+       1, "ESC not followed"},
       {"hello", 1, "start with ESC[2J"},
       {"\x1b[0m\x1b[2J", 1, "start with ESC[2J"},
   };

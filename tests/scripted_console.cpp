@@ -7,18 +7,21 @@
 namespace testing_support {
 
 namespace {
-void throw_ended() { throw ProgramEnded{}; }
+void throw_ended() {
+  throw ProgramEnded{};
+}
 }  // namespace
 
-ScriptedConsole::ScriptedConsole(std::initializer_list<std::string> batches)
-    : batches_(batches) {
+ScriptedConsole::ScriptedConsole(std::initializer_list<std::string> batches) : batches_(batches) {
   console::reset_state();
   console::attach(*this, *this);
   console::set_end_handler(throw_ended);
   reader::plain_mode = 0;
 }
 
-ScriptedConsole::~ScriptedConsole() { console::set_end_handler(nullptr); }
+ScriptedConsole::~ScriptedConsole() {
+  console::set_end_handler(nullptr);
+}
 
 console::KeyEvent ScriptedConsole::next() {
   if (typed_.empty()) {
@@ -39,6 +42,8 @@ std::string row_text(const console::ScreenModel& s, int row, int from, int to) {
   return out;
 }
 
-std::string ext(unsigned char scan) { return std::string(1, '\0') + static_cast<char>(scan); }
+std::string ext(unsigned char scan) {
+  return std::string(1, '\0') + static_cast<char>(scan);
+}
 
 }  // namespace testing_support

@@ -36,7 +36,7 @@ class ScriptedConsole final : public console::OutputSink, public console::KeySou
   bool pending() override { return !typed_.empty(); }
   console::KeyEvent next() override;
 
-  std::string output;                            // every stream byte, as written
+  std::string output;                              // every stream byte, as written
   std::vector<console::ScreenModel> wait_screens;  // the screen each time a batch was taken
   console::ScreenModel final_screen{};
   bool finished = false;

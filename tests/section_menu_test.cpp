@@ -11,8 +11,11 @@ namespace {
 
 using namespace testing_support;
 
-const std::string footer = "\n   <D>Pgdown  <U>PgUp  <B>Begin  <L>Last Page   <ESC>Quit this article";
-std::string shown(issue::Screen s) { return std::string(s) + "\n"; }
+const std::string footer =
+    "\n   <D>Pgdown  <U>PgUp  <B>Begin  <L>Last Page   <ESC>Quit this article";
+std::string shown(issue::Screen s) {
+  return std::string(s) + "\n";
+}
 const std::string menu = shown(section.menu);
 const std::string gallery_menu = shown(gallery.menu);
 
@@ -31,7 +34,8 @@ TEST(SectionMenu, LeavesOnEscAndR) {
 TEST(SectionMenu, ItemsAreFoundByKeyInEitherCase) {
   ScriptedConsole con({"c", "d", "D", "x", "\x1b"});  // C: hidden one-page article
   EXPECT_FALSE(run_menu(section));
-  EXPECT_EQ(con.output, menu + "\x1b[2J" + shown(one_page[0]) + footer + menu + shown(section_items[3].screen) + menu);
+  EXPECT_EQ(con.output, menu + "\x1b[2J" + shown(one_page[0]) + footer + menu +
+                            shown(section_items[3].screen) + menu);
 }
 
 TEST(SectionMenu, OtherKeysDoNothing) {
@@ -50,7 +54,8 @@ TEST(SectionMenu, QuitAndInstantExitInsideTheGallery) {
   {
     ScriptedConsole con({"A", "Q", "1", "2", "3"});
     EXPECT_TRUE(run_menu(section));
-    EXPECT_TRUE(con.output.ends_with(std::string(issue::dialpaper_issue.farewell[2]) + "\n\x1b[0;m\n"));
+    EXPECT_TRUE(
+        con.output.ends_with(std::string(issue::dialpaper_issue.farewell[2]) + "\n\x1b[0;m\n"));
     EXPECT_EQ(con.output.find(menu, 1), std::string::npos);  // no menu shown again
   }
   {
@@ -87,7 +92,8 @@ TEST(Notice, SavingIsRefusedAndPageZeroFollows) {
   EXPECT_FALSE(runs_to_end([] { reader::read_notice(notice); }));
   const console::ScreenModel& box = con.wait_screens.at(3);
   EXPECT_EQ(row_text(box, 10, 16, 43), "NewsStand Information cannot");
-  EXPECT_TRUE(con.output.ends_with(shown(notice_pages[2]) + footer + shown(notice_pages[0]) + footer));
+  EXPECT_TRUE(
+      con.output.ends_with(shown(notice_pages[2]) + footer + shown(notice_pages[0]) + footer));
 }
 
 }  // namespace

@@ -13,11 +13,14 @@ using testing_support::ext;
 using testing_support::runs_to_end;
 using testing_support::ScriptedConsole;
 
-std::string shown(const char* screen) { return std::string(screen) + "\n"; }
+std::string shown(const char* screen) {
+  return std::string(screen) + "\n";
+}
 const std::string title = shown(dialpaper_issue.intro[0]);
 const std::string masthead = shown(dialpaper_issue.intro[1]);
 const std::string cover = shown(dialpaper_issue.cover);
-const std::string farewells = shown(dialpaper_issue.farewell[0]) + shown(dialpaper_issue.farewell[1]) +
+const std::string farewells = shown(dialpaper_issue.farewell[0]) +
+                              shown(dialpaper_issue.farewell[1]) +
                               shown(dialpaper_issue.farewell[2]);
 const std::string reset = "\x1b[0;m\n";
 
@@ -28,11 +31,14 @@ bool run(std::vector<std::string> args) {
 }
 
 TEST(Shell, OnlyAnExactFirstArgumentSelectsPlainMode) {
-  struct Case { std::vector<std::string> args; bool plain; };
+  struct Case {
+    std::vector<std::string> args;
+    bool plain;
+  };
   const Case cases[] = {
-      {{"dialpaper"}, false},          {{"dialpaper", "/0"}, true},
-      {{"dialpaper", "/0x"}, false},   {{"dialpaper", "/O"}, false},
-      {{"dialpaper", "-0"}, false},    {{"dialpaper", "x", "/0"}, false},
+      {{"dialpaper"}, false},           {{"dialpaper", "/0"}, true},
+      {{"dialpaper", "/0x"}, false},    {{"dialpaper", "/O"}, false},
+      {{"dialpaper", "-0"}, false},     {{"dialpaper", "x", "/0"}, false},
       {{"dialpaper", "/0", "x"}, true},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,10 @@
 // The text window: accept rule, colour masks, wrapping, scrolling, controls.
+#include "console/text_window.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "console/text_window.h"
 #include "tests/scripted_console.h"
 
 namespace {
@@ -15,8 +16,11 @@ using testing_support::row_text;
 TEST(TextWindow, AcceptsOnlyRectanglesOnTheScreen) {
   ScreenModel screen;
   TextWindow w(screen);
-  struct { int l, t, r, b; bool ok; } cases[] = {
-      {1, 1, 80, 25, true}, {17, 4, 65, 21, true}, {5, 5, 5, 5, true},  {0, 1, 80, 25, false},
+  struct {
+    int l, t, r, b;
+    bool ok;
+  } cases[] = {
+      {1, 1, 80, 25, true},  {17, 4, 65, 21, true}, {5, 5, 5, 5, true},    {0, 1, 80, 25, false},
       {1, 1, 81, 25, false}, {1, 1, 80, 26, false}, {10, 1, 9, 25, false}, {1, 9, 80, 8, false},
   };
   for (const auto& c : cases) {
@@ -82,7 +86,8 @@ TEST(TextWindow, Controls) {
 TEST(TextWindow, SaveAndRestoreARectangle) {
   ScreenModel screen;
   for (int i = 0; i < 80 * 25; ++i)
-    screen.cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i / 7)};
+    screen.cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i),
+                                                 static_cast<std::uint8_t>(i / 7)};
   const ScreenModel before = screen;
   std::vector<std::uint8_t> buffer(2 * 3 * 2);
   ASSERT_TRUE(console::save_rect(screen, {2, 1, 4, 2}, buffer));

@@ -11,7 +11,8 @@ constexpr std::size_t sauce_size = 128;
 constexpr std::size_t comment_line_size = 64;
 
 int line_at(std::string_view bytes, std::size_t offset) {
-  return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(offset), '\n'));
+  return 1 + static_cast<int>(
+                 std::count(bytes.begin(), bytes.begin() + static_cast<long>(offset), '\n'));
 }
 
 std::string hex(std::uint8_t b) {
@@ -22,18 +23,28 @@ std::string hex(std::uint8_t b) {
 
 const char* forbidden_control(std::uint8_t b) {
   switch (b) {
-    case 0x00: return "a 0 byte";
-    case 0x07: return "a BEL (0x07)";
-    case 0x08: return "a BS (0x08)";
-    case 0x09: return "a TAB (0x09)";
-    case 0x0C: return "a form feed (0x0C)";
-    case 0x0D: return "a CR (0x0D)";
-    case 0x1A: return "an end-of-file mark (0x1A)";
-    default: return nullptr;
+    case 0x00:
+      return "a 0 byte";
+    case 0x07:
+      return "a BEL (0x07)";
+    case 0x08:
+      return "a BS (0x08)";
+    case 0x09:
+      return "a TAB (0x09)";
+    case 0x0C:
+      return "a form feed (0x0C)";
+    case 0x0D:
+      return "a CR (0x0D)";
+    case 0x1A:
+      return "an end-of-file mark (0x1A)";
+    default:
+      return nullptr;
   }
 }
 
-bool is_letter(std::uint8_t b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
+bool is_letter(std::uint8_t b) {
+  return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+}
 
 // Checks the sequence starting at the ESC at i; sets i past its letter.
 std::optional<FormatError> check_sequence(std::string_view bytes, std::size_t& i) {
