@@ -230,26 +230,39 @@ TEST(Issue, MenusKeepTheirConventions) {
   }
 }
 
-TEST(Issue, ArticlePagesAreTextScreens) {
-  for (const issue::MenuItem& item : section('V').items) {
-    for (int p = 0; p < item.article.page_count; ++p) {
-      const std::string page = item.article.pages[p];
-      EXPECT_TRUE(page.starts_with("\x1b[2J"));
-      EXPECT_EQ(page.find("\x1b[2J", 4), std::string::npos) << "one clear per page";
-      EXPECT_LE(std::count(page.begin(), page.end(), '\n'), 22) << item.key << p;
-    }
-  }
-  // Page 0 of the meteor showers is full and holds a line wider than the screen.
-  const std::string meteors = section('V').items[0].article.pages[0];
-  EXPECT_EQ(std::count(meteors.begin(), meteors.end(), '\n'), 22);
-  std::string plain = std::regex_replace(meteors, std::regex("\\x1b\\[[0-9;]*[A-Za-z]"), "");
+std::size_t widest_line(const std::string& page) {
+  const std::string plain = std::regex_replace(page, std::regex("\\x1b\\[[0-9;]*[A-Za-z]"), "");
   std::size_t widest = 0, start = 0;
   for (std::size_t i = 0; i <= plain.size(); ++i)
     if (i == plain.size() || plain[i] == '\n') {
       widest = std::max(widest, i - start);
       start = i + 1;
     }
-  EXPECT_GT(widest, 80u);
+  return widest;
+}
+
+TEST(Issue, ArticlePagesAreTextScreens) {
+  int full_pages = 0, pages = 0;
+  for (const issue::MenuItem& item : section('V').items) {
+    for (int p = 0; p < item.article.page_count; ++p, ++pages) {
+      const std::string page = item.article.pages[p];
+      EXPECT_TRUE(page.starts_with("\x1b[2J"));
+      EXPECT_EQ(page.find("\x1b[2J", 4), std::string::npos) << "one clear per page";
+      const auto lines = std::count(page.begin(), page.end(), '\n');
+      EXPECT_LE(lines, 22) << item.key << p;
+      full_pages += lines == 22;
+      const bool wide_allowed = item.key == 'A' && (p == 0 || p == 2);
+      if (!wide_allowed) {
+        EXPECT_LE(widest_line(page), 78u) << item.key << p;
+      }
+    }
+  }
+  EXPECT_GT(full_pages * 4, pages * 3);  // most pages are full
+  EXPECT_EQ(widest_line(section('V').items[0].article.pages[0]), 88u);
+  EXPECT_EQ(widest_line(section('V').items[0].article.pages[2]), 90u);
+  // Page 0 of the meteor showers is full.
+  const std::string meteors = section('V').items[0].article.pages[0];
+  EXPECT_EQ(std::count(meteors.begin(), meteors.end(), '\n'), 22);
 }
 
 }  // namespace

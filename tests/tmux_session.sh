@@ -44,6 +44,40 @@ tmux_ send-keys -t $session x
 sleep 0.3
 [ "$(tmux_ capture-pane -p -e -t $session)" = "$cover" ] || fail "cells not put back after the help box"
 
+# An article: F1 over a page puts every cell back, footer included.
+tmux_ send-keys -t $session v
+wait_for "[R] Return to Page One"
+tmux_ send-keys -t $session b
+wait_for "<ESC>Quit this article"
+page=$(tmux_ capture-pane -p -e -t $session)
+tmux_ send-keys -t $session F1
+wait_for "DialPaper Help!"
+tmux_ send-keys -t $session k
+sleep 0.3
+[ "$(tmux_ capture-pane -p -e -t $session)" = "$page" ] || fail "page or footer not put back after the help box"
+
+# The save dialog in its box; ESC leaves the article.
+tmux_ send-keys -t $session F2
+wait_for "Save this article as :"
+row8=$(tmux_ capture-pane -p -t $session -S 7 -E 7)
+[ "${row8:19:22}" = "Save this article as :" ] || fail "save prompt not at row 8, columns 20-41"
+tmux_ send-keys -t $session Escape
+wait_for "[R] Return to Page One"
+tmux_ send-keys -t $session r
+wait_for "Writer's Block"
+
+# A notice section refuses to save.
+tmux_ send-keys -t $session a
+sleep 0.3
+tmux_ send-keys -t $session F2
+wait_for "NewsStand Information cannot"
+row10=$(tmux_ capture-pane -p -t $session -S 9 -E 9)
+[ "${row10:15:28}" = "NewsStand Information cannot" ] || fail "cannot-save text not at row 10, column 16"
+tmux_ send-keys -t $session k
+sleep 0.2
+tmux_ send-keys -t $session Escape
+wait_for "Writer's Block"
+
 tmux_ send-keys -t $session Q
 wait_for "Wendell Farrow"
 tmux_ send-keys -t $session x
