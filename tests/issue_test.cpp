@@ -215,7 +215,7 @@ TEST(Issue, NewsStandAdsGallery) {
   const int sequences = count_matches(k, std::regex("\\x1b\\[[0-9;]*[A-Za-z]"));
   const int relative = count_matches(k, std::regex("\\x1b\\[[0-9]*[ABCDsu]"));
   const int absolute = count_matches(k, std::regex("\\x1b\\[[0-9;]*H"));
-  EXPECT_NEAR(sequences, 3138, 40);
+  EXPECT_EQ(sequences, 3138);
   EXPECT_GT(relative, 4 * absolute);  // mostly relative movement
 }
 
@@ -224,9 +224,12 @@ TEST(Issue, MenusKeepTheirConventions) {
     const std::string menu = section(key).menu;
     EXPECT_TRUE(starts_with_black_clear(menu)) << key;
     EXPECT_TRUE(ends_like_a_menu(menu)) << key;
-    EXPECT_NE(menu.find("[R]"), std::string::npos) << key;
+    const auto t = trace_screen(menu);
+    std::string text;
+    for (int r = 1; r <= 25; ++r) text += row_text(t.screen, r) + "\n";
+    EXPECT_NE(text.find("[R]"), std::string::npos) << key;
     for (const char* absent : {"[I]", "[Q]", "ESC"})
-      EXPECT_EQ(menu.find(absent), std::string::npos) << key;
+      EXPECT_EQ(text.find(absent), std::string::npos) << key;
   }
 }
 

@@ -52,7 +52,7 @@ std::string symbol_for(const fs::path& relative) {
 
 std::string checked_text(const fs::path& path, Kind kind) {
   const std::string file = read_file(path);
-  const std::string bytes(tools::strip_sauce(file));
+  std::string bytes(tools::strip_sauce(file));
   const auto error =
       kind == Kind::help_text ? tools::check_help_text(bytes) : tools::check_screen(bytes);
   if (error)
