@@ -126,12 +126,7 @@ TEST_P(Stream, LeavesCellsAndCursor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, Stream, ::testing::ValuesIn(stream_cases),
-                         [](const auto& test_info) {
-                           std::string n = test_info.param.name;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         testing_support::CaseName{});
 
 TEST(Stream, ScrollKeepsTheRowsInOrder) {
   ScreenModel screen;

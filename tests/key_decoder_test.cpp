@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/scripted_console.h"
+
 namespace {
 
 using console::KeyDecoder;
@@ -72,12 +74,7 @@ TEST_P(Decoder, GivesThePcCodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, Decoder, ::testing::ValuesIn(key_cases),
-                         [](const auto& test_info) {
-                           std::string n = test_info.param.name;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         testing_support::CaseName{});
 
 TEST(Decoder, SequenceSplitAcrossReads) {
   KeyDecoder d(console::builtin_key_strings(), true);

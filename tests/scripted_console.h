@@ -3,6 +3,7 @@
 // stream byte and the screen at every wait are recorded.
 #pragma once
 
+#include <cctype>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -60,6 +61,17 @@ bool runs_to_end(F&& f) {
 
 // Row r (1-based) of a screen as text, columns from..to (1-based, inclusive).
 std::string row_text(const console::ScreenModel& s, int row, int from = 1, int to = 80);
+
+// A parameterised test's name from its case's `name`, letters and digits kept.
+struct CaseName {
+  template <typename Info>
+  std::string operator()(const Info& info) const {
+    std::string n = info.param.name;
+    for (char& ch : n)
+      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+  }
+};
 
 // Extended key bytes: "\0" and the scan code.
 std::string ext(unsigned char scan);

@@ -21,69 +21,67 @@ wait_for() {
   fail "never showed: $1"
 }
 
+# Presses a key and waits until the pane shows the text.
+press() {
+  tmux_ send-keys -t $session "$1"
+  wait_for "$2"
+}
+
+# The text stands at row, column (1-based) of the pane.
+expect_at() {
+  local line
+  line=$(tmux_ capture-pane -p -t $session -S $(($1 - 1)) -E $(($1 - 1)))
+  [ "${line:$(($2 - 1)):${#3}}" = "$3" ] || fail "'$3' not at row $1, column $2"
+}
+
+# Presses a key and expects the pane to be exactly as it was before the popup.
+expect_restored_by() {
+  tmux_ send-keys -t $session "$1"
+  sleep 0.3
+  [ "$(tmux_ capture-pane -p -e -t $session)" = "$2" ] || fail "cells not put back: $3"
+}
+
 tmux_ -f /dev/null new-session -d -s $session -x 80 -y 25 "bash --norc --noprofile"
 tmux_ set -t $session status off
 tmux_ send-keys -t $session "PS1='$ '; '$binary'" Enter
 wait_for "THE ELECTRONIC MAGAZINE"
-tmux_ send-keys -t $session x
-wait_for "How to reach us"
-tmux_ send-keys -t $session x
-wait_for "Writer's Block"
+press x "How to reach us"
+press x "Writer's Block"
 cover=$(tmux_ capture-pane -p -e -t $session)
 
-tmux_ send-keys -t $session F1
-wait_for "Welcome To DialPaper Magazine"
+press F1 "Welcome To DialPaper Magazine"
 row5=$(tmux_ capture-pane -p -e -t $session -S 4 -E 4 | sed 's/m\x1b\[/;/g')
 # black on cyan, in 24-bit, 256 or 16 colours
 echo "$row5" | grep -qE '(38;2;0;0;0|38;5;16|30);(48;2;0;170;170|48;5;37|46)m ╔' || fail "help box is not black on cyan: $row5"
-frame=$(tmux_ capture-pane -p -t $session -S 4 -E 4)
-[ "${frame:16:48}" = " ╔═══════ Welcome To DialPaper Magazine ═══════╗" ] ||
-  fail "help box frame not at columns 17-65 of row 5"
-
-tmux_ send-keys -t $session x
-sleep 0.3
-[ "$(tmux_ capture-pane -p -e -t $session)" = "$cover" ] || fail "cells not put back after the help box"
+expect_at 5 18 "╔═══════ Welcome To DialPaper Magazine ═══════╗"
+expect_restored_by x "$cover" "the cover after the help box"
 
 # An article: F1 over a page puts every cell back, footer included.
-tmux_ send-keys -t $session v
-wait_for "[R] Return to Page One"
-tmux_ send-keys -t $session b
-wait_for "<ESC>Quit this article"
+press v "[R] Return to Page One"
+press b "<ESC>Quit this article"
 page=$(tmux_ capture-pane -p -e -t $session)
-tmux_ send-keys -t $session F1
-wait_for "DialPaper Help!"
-tmux_ send-keys -t $session k
-sleep 0.3
-[ "$(tmux_ capture-pane -p -e -t $session)" = "$page" ] || fail "page or footer not put back after the help box"
+press F1 "DialPaper Help!"
+expect_restored_by k "$page" "the page and its footer after the help box"
 
 # The save dialog in its box; ESC leaves the article.
-tmux_ send-keys -t $session F2
-wait_for "Save this article as :"
-row8=$(tmux_ capture-pane -p -t $session -S 7 -E 7)
-[ "${row8:19:22}" = "Save this article as :" ] || fail "save prompt not at row 8, columns 20-41"
-tmux_ send-keys -t $session Escape
-wait_for "[R] Return to Page One"
-tmux_ send-keys -t $session r
-wait_for "Writer's Block"
+press F2 "Save this article as :"
+expect_at 8 20 "Save this article as :"
+expect_at 9 20 "( ESC to abort )"
+press Escape "[R] Return to Page One"
+press r "Writer's Block"
 
 # A notice section refuses to save.
 tmux_ send-keys -t $session a
 sleep 0.3
-tmux_ send-keys -t $session F2
-wait_for "NewsStand Information cannot"
-row10=$(tmux_ capture-pane -p -t $session -S 9 -E 9)
-[ "${row10:15:28}" = "NewsStand Information cannot" ] || fail "cannot-save text not at row 10, column 16"
+press F2 "NewsStand Information cannot"
+expect_at 10 16 "NewsStand Information cannot"
 tmux_ send-keys -t $session k
 sleep 0.2
-tmux_ send-keys -t $session Escape
-wait_for "Writer's Block"
+press Escape "Writer's Block"
 
-tmux_ send-keys -t $session Q
-wait_for "Wendell Farrow"
-tmux_ send-keys -t $session x
-wait_for "555-0143"
-tmux_ send-keys -t $session x
-wait_for "Please strike a key to return to DOS"
+press Q "Wendell Farrow"
+press x "555-0143"
+press x "Please strike a key to return to DOS"
 tmux_ send-keys -t $session x
 sleep 0.5
 after=$(tmux_ capture-pane -p -t $session)
