@@ -135,12 +135,19 @@ bool TerminalKeys::pending() {
       decoder_.timeout();
     } else if (w == WaitResult::interrupted) {
       ended_ = true;
+    } else if (w == WaitResult::resized) {
+      redraw_ = true;  // answered by the next read
+      continue;
     }
     return ended_ || !decoder_.events().empty();
   }
 }
 
 KeyEvent TerminalKeys::next() {
+  if (redraw_) {
+    redraw_ = false;
+    return {KeyEvent::Kind::redraw};
+  }
   for (;;) {
     if (!decoder_.events().empty()) {
       const KeyEvent e = decoder_.events().front();

@@ -60,6 +60,7 @@ class TerminalKeys final : public KeySource {
   termios saved_{};
   bool raw_ = false;
   bool ended_ = false;
+  bool redraw_ = false;  // a resize seen while only looking for pending keys
 };
 
 }  // namespace console
