@@ -1,6 +1,5 @@
 #include "console/cp437.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 

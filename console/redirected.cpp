@@ -8,33 +8,6 @@
 
 namespace console {
 
-void write_all(int fd, const char* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = write(fd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-}
-
-void RedirectedOutput::put(char byte) {
-  block_[used_++] = byte;
-  if (used_ == block_.size()) flush();
-}
-
-void RedirectedOutput::stream_bytes(std::string_view bytes) {
-  for (char b : bytes) {
-    if (b == '\n') put('\r');
-    put(b);
-  }
-}
-
-void RedirectedOutput::flush() {
-  write_all(fd_, block_.data(), used_);
-  used_ = 0;
-}
-
 KeyEvent RedirectedKeys::next() {
   while (next_ == size_) {
     const WaitResult w = wait_readable(fd_, -1);

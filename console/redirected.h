@@ -7,23 +7,20 @@
 #include <cstdint>
 
 #include "console/backend.h"
+#include "console/crlf_stream.h"
 
 namespace console {
 
+// Output errors are ignored: a closed output never stops the reader.
 class RedirectedOutput final : public OutputSink {
  public:
-  explicit RedirectedOutput(int fd) : fd_(fd) {}
-  void stream_bytes(std::string_view bytes) override;
+  explicit RedirectedOutput(int fd) : out_(fd) {}
+  void stream_bytes(std::string_view bytes) override { out_.write(bytes); }
   void present(const ScreenModel&) override {}
-  void finish(const ScreenModel&) override { flush(); }
+  void finish(const ScreenModel&) override { out_.flush(); }
 
  private:
-  void put(char byte);
-  void flush();
-
-  int fd_;
-  std::array<char, 512> block_{};
-  std::size_t used_ = 0;
+  CrLfStream out_;
 };
 
 class RedirectedKeys final : public KeySource {
@@ -41,8 +38,5 @@ class RedirectedKeys final : public KeySource {
   std::size_t size_ = 0;
   std::size_t next_ = 0;
 };
-
-// Writes all of bytes to fd, ignoring errors (a closed output never stops the reader).
-void write_all(int fd, const char* bytes, std::size_t size);
 
 }  // namespace console

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "console/redirected.h"
+#include "console/crlf_stream.h"
 #include "console/signals.h"
 
 namespace console {

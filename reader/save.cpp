@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
 #include <cwchar>
 
@@ -95,38 +94,13 @@ SaveStream::~SaveStream() {
   close();
 }
 
-void SaveStream::put(char byte) {
-  if (byte == '\n') {
-    buffer_[used_++] = '\r';
-    if (used_ == buffer_.size()) flush();
-  }
-  buffer_[used_++] = byte;
-  if (used_ == buffer_.size()) flush();
-}
-
-void SaveStream::write(std::string_view bytes) {
-  for (char b : bytes) put(b);
-}
-
-void SaveStream::flush() {
-  std::size_t done = 0;
-  while (done < used_ && !failed_) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      failed_ = true;
-    else
-      done += static_cast<std::size_t>(n);
-  }
-  used_ = 0;
-}
-
 bool SaveStream::close() {
-  if (fd_ < 0) return !failed_;
-  flush();
-  if (::close(fd_) != 0) failed_ = true;
-  fd_ = -1;
-  return !failed_;
+  if (open_) {
+    out_.flush();
+    close_failed_ = ::close(out_.fd()) != 0;
+    open_ = false;
+  }
+  return !out_.failed() && !close_failed_;
 }
 
 std::string file_system_name(std::string_view typed) {

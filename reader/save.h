@@ -2,12 +2,12 @@
 // save stream (LF written as CR LF, as on the PC).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "console/crlf_stream.h"
 #include "issue/model.h"
 
 namespace reader {
@@ -20,19 +20,17 @@ class SaveStream {
   SaveStream(const SaveStream&) = delete;
   SaveStream& operator=(const SaveStream&) = delete;
 
-  void put(char byte);
-  void write(std::string_view bytes);
+  void put(char byte) { out_.put(byte); }
+  void write(std::string_view bytes) { out_.write(bytes); }
   // Writes out the buffer and closes; false if any write or the close failed.
   bool close();
 
  private:
-  explicit SaveStream(int fd) : fd_(fd) {}
-  void flush();
+  explicit SaveStream(int fd) : out_(fd) {}
 
-  int fd_;
-  std::array<char, 512> buffer_{};
-  std::size_t used_ = 0;
-  bool failed_ = false;
+  console::CrLfStream out_;  // the PC's text mode: LF reaches the disk as CR LF
+  bool open_ = true;
+  bool close_failed_ = false;
 };
 
 struct SaveFile {

@@ -1,0 +1,34 @@
+// Bytes to a file descriptor as the PC's text mode writes them: each LF goes
+// out as CR LF, collected in 512-byte blocks.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace console {
+
+// Writes all of bytes to fd; false if a write failed (the rest is dropped).
+bool write_all(int fd, const char* bytes, std::size_t size);
+
+class CrLfStream {
+ public:
+  explicit CrLfStream(int fd) : fd_(fd) {}
+
+  void put(char byte);
+  void write(std::string_view bytes);
+  void flush();
+  // A write has failed since the stream was made.
+  bool failed() const { return failed_; }
+  int fd() const { return fd_; }
+
+ private:
+  void add(char byte);
+
+  int fd_;
+  std::array<char, 512> block_{};
+  std::size_t used_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace console
