@@ -1,7 +1,9 @@
 #include "console/session.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <optional>
 
@@ -20,10 +22,23 @@ std::optional<TerminalOutput> terminal_output;
 std::optional<RedirectedKeys> redirected_keys;
 std::optional<TerminalKeys> terminal_keys;
 
+// A closed standard descriptor would be taken by the next file the console
+// opens (the signal pipe, say) and read or written as if it were the input or
+// the output. Held by /dev/null instead, a closed input reads as its end and
+// a closed output swallows what is written.
+void hold_closed_standard_descriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (held != fd && held >= 0) ::close(held);
+  }
+}
+
 }  // namespace
 
 void start_console() {
   std::setlocale(LC_CTYPE, "");
+  hold_closed_standard_descriptors();
   install_signal_handlers();
   const bool input_terminal = isatty(STDIN_FILENO) == 1;
   const bool output_terminal = isatty(STDOUT_FILENO) == 1;

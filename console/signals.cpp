@@ -48,6 +48,9 @@ void install_signal_handlers() {
   sigemptyset(&sa.sa_mask);
   for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGWINCH}) sigaction(sig, &sa, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
+  // Past a file-size limit a write fails (and the save says so) instead of
+  // the signal ending the reader.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 WaitResult wait_readable(int fd, int timeout_ms) {

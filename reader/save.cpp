@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cwchar>
 
 #include "console/console.h"
@@ -82,16 +84,94 @@ bool read_file_name(std::string& name) {
 
 }  // namespace
 
+namespace {
+
+// The file mode a new file gets: 0666 less the umask.
+mode_t new_file_mode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+std::string directory_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string base_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a save into `name` writes: a symlink's target.
+std::string resolved(const std::string& name) {
+  char real[PATH_MAX];
+  return realpath(name.c_str(), real) ? std::string(real) : name;
+}
+
+bool is_symlink(const std::string& name) {
+  struct stat st {};
+  return lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// A new file beside `target`, to be renamed onto it once everything is
+// written; -1 if the directory takes no new file.
+int make_replacement(const std::string& target, std::string& temp_name, mode_t mode) {
+  temp_name = directory_of(target) + "/." + base_of(target) + ".XXXXXX";
+  const int fd = mkostemp(temp_name.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  fchmod(fd, mode);
+  return fd;
+}
+
+}  // namespace
+
 std::unique_ptr<SaveStream> SaveStream::open(const std::string& name) {
   // A file without write permission is read-only, even to the superuser.
   if (name.empty() || is_read_only(name.c_str())) return nullptr;
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // O_NONBLOCK: a FIFO without a reader fails at once instead of waiting.
+  const int existing = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (existing < 0 && errno != ENOENT) return nullptr;
+  if (existing >= 0) {
+    struct stat st {};
+    fstat(existing, &st);
+    if (!S_ISREG(st.st_mode)) {  // a device, or a FIFO with a reader: written as it is
+      fcntl(existing, F_SETFL, fcntl(existing, F_GETFL) & ~O_NONBLOCK);
+      return std::unique_ptr<SaveStream>(new SaveStream(existing));
+    }
+    ::close(existing);
+    const std::string target = resolved(name);
+    std::string temp;
+    const int fd = make_replacement(target, temp, st.st_mode & 07777);
+    if (fd >= 0) {
+      [[maybe_unused]] const int kept = fchown(fd, st.st_uid, st.st_gid);  // where allowed
+      return std::unique_ptr<SaveStream>(new SaveStream(fd, temp, target));
+    }
+    // A directory that takes no new file: the file is emptied and written in place.
+    const int in_place = ::open(name.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+    if (in_place < 0) return nullptr;
+    return std::unique_ptr<SaveStream>(new SaveStream(in_place));
+  }
+  if (is_symlink(name)) {  // dangling: the save creates its target
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    return std::unique_ptr<SaveStream>(new SaveStream(fd));
+  }
+  std::string temp;
+  const int fd = make_replacement(name, temp, new_file_mode());
   if (fd < 0) return nullptr;
-  return std::unique_ptr<SaveStream>(new SaveStream(fd));
+  return std::unique_ptr<SaveStream>(new SaveStream(fd, temp, name));
 }
 
 SaveStream::~SaveStream() {
-  close();
+  if (!open_) return;
+  if (replacing()) {  // never closed: the file it was to replace stays as it was
+    ::close(out_.fd());
+    unlink(temp_name_.c_str());
+  } else {
+    close();
+  }
 }
 
 bool SaveStream::close() {
@@ -99,6 +179,13 @@ bool SaveStream::close() {
     out_.flush();
     close_failed_ = ::close(out_.fd()) != 0;
     open_ = false;
+    if (replacing()) {
+      const bool written = !out_.failed() && !close_failed_;
+      if (!written || rename(temp_name_.c_str(), target_name_.c_str()) != 0) {
+        close_failed_ = true;
+        unlink(temp_name_.c_str());
+      }
+    }
   }
   return !out_.failed() && !close_failed_;
 }

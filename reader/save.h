@@ -6,15 +6,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/crlf_stream.h"
 #include "issue/model.h"
 
 namespace reader {
 
+// A save never destroys what it replaces: an existing file (or a symlink's
+// target) gets its new content only when all of it is written, by renaming a
+// new file beside it, with the old file's permissions, onto it; a failed save
+// leaves it as it was. Devices and FIFOs are written as they are.
 class SaveStream {
  public:
-  // Creates or empties the file; null when it cannot be opened for writing.
+  // Null when the name cannot be opened for writing at once.
   static std::unique_ptr<SaveStream> open(const std::string& file_system_name);
   ~SaveStream();
   SaveStream(const SaveStream&) = delete;
@@ -27,8 +32,13 @@ class SaveStream {
 
  private:
   explicit SaveStream(int fd) : out_(fd) {}
+  SaveStream(int fd, std::string temp_name, std::string target_name)
+      : out_(fd), temp_name_(std::move(temp_name)), target_name_(std::move(target_name)) {}
+  bool replacing() const { return !temp_name_.empty(); }
 
   console::CrLfStream out_;  // the PC's text mode: LF reaches the disk as CR LF
+  std::string temp_name_;    // the new content, until it replaces...
+  std::string target_name_;  // ...this file
   bool open_ = true;
   bool close_failed_ = false;
 };

@@ -2,9 +2,11 @@
 #include "reader/save.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -176,6 +178,57 @@ TEST_F(Save, AFailedWriteIsReportedAndTheArticleLeft) {
   EXPECT_EQ(row_text(s, 7, 13, 39), "  Sorry, DialPaper Magazine");
   EXPECT_EQ(row_text(s, 8, 13, 36), "  cannot write /dev/full");
   EXPECT_FALSE(reader::save_file.stream);
+}
+
+// A save replaces a file only once all of it is written.
+TEST_F(Save, AFailedSaveLeavesTheOldFileAsItWas) {
+  std::ofstream("old.txt") << "precious";
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlim_t before = limit.rlim_cur;
+  limit.rlim_cur = 40;  // less than the header: the first block fails
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  ScriptedConsole con({ext(0x3C), "old.txt\r", "k", "never"});
+  runs_to_end([] { reader::read_article({two_pages, 2}); });
+  limit.rlim_cur = before;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, SIG_DFL);
+
+  EXPECT_EQ(row_text(con.wait_screens.back(), 8, 13, 34), "  cannot write old.txt");
+  EXPECT_EQ(read_file("old.txt"), "precious");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1)
+      << "nothing left beside it";
+}
+
+TEST_F(Save, ASaveReplacesContentKeepingNameLinkAndMode) {
+  std::ofstream("real.txt") << "old";
+  fs::permissions("real.txt",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);  // 0640
+  fs::create_symlink("real.txt", "link.txt");
+
+  ScriptedConsole con({ext(0x3C), "link.txt\r", "never"});
+  runs_to_end([] { reader::read_article({one_page, 1}); });
+  EXPECT_TRUE(fs::is_symlink("link.txt"));
+  EXPECT_EQ(read_file("real.txt"), header_on_disk + "only page\r\r\n");
+  EXPECT_EQ(fs::status("real.txt").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  const mode_t old_mask = umask(027);
+  export_of(one_page[0]);  // page.txt is new
+  umask(old_mask);
+  struct stat st {};
+  ASSERT_EQ(stat("page.txt", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// A FIFO nobody reads cannot be opened at once: the reader says so.
+TEST_F(Save, AFifoWithoutAReaderCannotBeOpened) {
+  ASSERT_EQ(mkfifo("pipe", 0666), 0);
+  ScriptedConsole con({ext(0x3C), "pipe\r", "k", "never"});
+  EXPECT_FALSE(runs_to_end([] { reader::read_article({one_page, 1}); }));
+  EXPECT_EQ(row_text(con.wait_screens.back(), 13, 13, 30), "  cannot open pipe");
+  EXPECT_TRUE(fs::is_fifo("pipe"));
 }
 
 TEST_F(Save, NonAsciiNamesUseTheLocaleEncoding) {
