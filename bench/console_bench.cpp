@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/ansi_stream.h"
+#include "console/key_decoder.h"
 #include "console/painter.h"
 #include "issue/model.h"
 
@@ -47,6 +48,21 @@ void BM_InterpretEveryScreen(benchmark::State& state) {
   state.counters["issue_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_InterpretEveryScreen);
+
+// A terminal that sends ESC [ and then parameters without end, in reads of
+// 4 KB: the cost per byte stays flat as the sequence grows.
+void BM_DecodeAnUnterminatedSequence(benchmark::State& state) {
+  const std::string chunk(4096, '7');
+  const auto reads = state.range(0);
+  for (auto _ : state) {
+    console::KeyDecoder d(console::builtin_key_strings(), true);
+    d.feed("\x1b[");
+    for (std::int64_t i = 0; i < reads; ++i) d.feed(chunk);
+    benchmark::DoNotOptimize(d.held_bytes());
+  }
+  state.SetBytesProcessed(state.iterations() * reads * static_cast<std::int64_t>(chunk.size()));
+}
+BENCHMARK(BM_DecodeAnUnterminatedSequence)->Arg(16)->Arg(256);
 
 // The cover painted on a terminal whose contents are unknown (the first paint).
 void BM_PaintCover(benchmark::State& state) {

@@ -41,16 +41,21 @@ class KeyDecoder {
   // sequence is dropped.
   void timeout();
   // Bytes wait for more to decide what they are.
-  bool undecided() const { return !held_.empty(); }
+  bool undecided() const { return !held_.empty() || skipping_; }
+  // How many bytes wait: never more than the longest key's worth.
+  std::size_t held_bytes() const { return held_.size(); }
   std::deque<KeyEvent>& events() { return events_; }
 
  private:
   enum class Match { none, partial, done };
-  // Tries to take one key from the front of held_; false when more bytes are needed.
-  bool take_one();
-  bool take_escape();
-  bool take_text();
-  Match match_table(std::size_t& length, std::uint8_t& scan) const;
+  // Each takes one key (or one swallowed sequence) from the front of held and
+  // answers how many bytes it took: 0 when more bytes must come first.
+  std::size_t take_one(std::string_view held);
+  std::size_t take_escape(std::string_view held);
+  std::size_t take_text(std::string_view held);
+  Match match_table(std::string_view held, std::size_t& length, std::uint8_t& scan) const;
+  // Drops bytes through the final byte of an over-long sequence; the rest.
+  std::string_view skip_sequence(std::string_view bytes);
   void emit(std::uint8_t code) { events_.push_back({KeyEvent::Kind::key, code}); }
   void emit_extended(std::uint8_t scan_code) {
     emit(0);
@@ -59,7 +64,8 @@ class KeyDecoder {
 
   std::vector<KeyString> table_;
   bool utf8_;
-  std::string held_;
+  std::string held_;       // bytes that wait for more, never more than a key's worth
+  bool skipping_ = false;  // inside an over-long sequence being dropped
   std::deque<KeyEvent> events_;
 };
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "tests/scripted_console.h"
 
 namespace {
@@ -58,6 +61,7 @@ const KeyCase key_cases[] = {
     {"Alt-x is the PC's Alt scan code", "\x1bx", {0, 0x2D}},
     {"ESC then ESC-sequence", "\x1b\x1b[A", {27, 0, 0x48}},
     {"Ctrl-C ends", "\x03", {-1}},
+    {"Ctrl-@ is the PC's extended key 0, 3", std::string("\0Q", 2), {0, 3, 'Q'}},
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
@@ -111,10 +115,33 @@ TEST(Decoder, TerminfoStringsComeFirst) {
   EXPECT_EQ(codes(d), (std::vector<int>{0, 0x3C}));
 }
 
+// In a single-byte locale a byte above 0x7F is that locale's character; the
+// C locale has none there, so it gives nothing.
 TEST(Decoder, SingleByteLocale) {
+  std::setlocale(LC_CTYPE, "C");
   KeyDecoder d(console::builtin_key_strings(), false);
-  d.feed("A\x01");
+  d.feed("A\xE9\x01");
   EXPECT_EQ(codes(d), (std::vector<int>{'A', 1}));
+  EXPECT_FALSE(d.undecided());
+}
+
+// An unterminated sequence costs no more than its bytes, holds no more than
+// a key's worth, and is dropped whole: through its final byte.
+TEST(Decoder, AnOverlongSequenceIsDroppedWhole) {
+  KeyDecoder d(console::builtin_key_strings(), true);
+  d.feed("\x1b[");
+  const std::string digits(4096, '7');
+  for (int i = 0; i < 256; ++i) {  // a megabyte of parameters
+    d.feed(digits);
+    ASSERT_LE(d.held_bytes(), 32u);
+  }
+  EXPECT_TRUE(codes(d).empty());
+  EXPECT_TRUE(d.undecided());
+  d.feed("9~x\x1b[6~");
+  EXPECT_EQ(codes(d), (std::vector<int>{'x', 0, 0x51}));
+  EXPECT_FALSE(d.undecided());
+  d.feed("\x1b[" + std::string(100, '1') + "Ay");  // in one read, too
+  EXPECT_EQ(codes(d), (std::vector<int>{'y'}));
 }
 
 }  // namespace
