@@ -20,10 +20,20 @@ class OutputSink {
   virtual void bell() {}
   // The last call: flush, restore, leave the final screen in view.
   virtual void finish(const ScreenModel& screen) = 0;
+  // False while the display cannot show the screen (a terminal too small):
+  // keys then wait until it can.
+  virtual bool showing() const { return true; }
+  // The process is about to stop: give the display back as at the end, but
+  // without the final screen. After it continues: take it again, and paint
+  // everything at the next present.
+  virtual void suspend() {}
+  virtual void resume() {}
 };
 
 struct KeyEvent {
-  enum class Kind : std::uint8_t { key, end, redraw };
+  // redraw: the display changed size. stop: the process is asked to stop.
+  // continued: it was stopped from outside and now goes on.
+  enum class Kind : std::uint8_t { key, end, redraw, stop, continued };
   Kind kind = Kind::end;
   std::uint8_t code = 0;
 };
@@ -36,8 +46,14 @@ class KeySource {
   // Blocks until a code, the end of input (or an interrupt), or a reason
   // to repaint (the terminal was resized).
   virtual KeyEvent next() = 0;
+  // Waits, leaving typed keys queued, until the display may have changed
+  // (redraw, stop) or the reader is to end (end, also for a typed Ctrl-C).
+  virtual KeyEvent wait_for_change() { return next(); }
   // The last call: give the terminal back its modes.
   virtual void finish() {}
+  // Gives the terminal back its modes, stops the process, and once it is
+  // continued takes the terminal again.
+  virtual void stop_process() {}
 };
 
 // Installs the two sides; the console keeps no ownership.

@@ -75,9 +75,24 @@ std::uint8_t read_key() {
   Core& c = core();
   for (;;) {
     c.sink->present(c.display->screen);
-    const KeyEvent e = c.keys->next();
-    if (e.kind == KeyEvent::Kind::key) return e.code;
-    if (e.kind == KeyEvent::Kind::end) end_program();
+    // While the display cannot show the screen, no key is taken unseen.
+    const KeyEvent e = c.sink->showing() ? c.keys->next() : c.keys->wait_for_change();
+    switch (e.kind) {
+      case KeyEvent::Kind::key:
+        return e.code;
+      case KeyEvent::Kind::end:
+        end_program();
+      case KeyEvent::Kind::stop:
+        c.sink->suspend();
+        c.keys->stop_process();
+        c.sink->resume();
+        break;
+      case KeyEvent::Kind::continued:
+        c.sink->resume();
+        break;
+      case KeyEvent::Kind::redraw:
+        break;
+    }
   }
 }
 

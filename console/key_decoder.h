@@ -45,6 +45,7 @@ class KeyDecoder {
   // How many bytes wait: never more than the longest key's worth.
   std::size_t held_bytes() const { return held_.size(); }
   std::deque<KeyEvent>& events() { return events_; }
+  const std::deque<KeyEvent>& events() const { return events_; }
 
  private:
   enum class Match { none, partial, done };

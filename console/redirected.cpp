@@ -13,6 +13,8 @@ KeyEvent RedirectedKeys::next() {
     const WaitResult w = wait_readable(fd_, -1);
     if (w == WaitResult::interrupted) return {KeyEvent::Kind::end};
     if (w == WaitResult::resized) return {KeyEvent::Kind::redraw};
+    if (w == WaitResult::stop) return {KeyEvent::Kind::stop};
+    if (w == WaitResult::continued) return {KeyEvent::Kind::continued};
     const ssize_t n = read(fd_, buffer_.data(), buffer_.size());
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) return {KeyEvent::Kind::end};
@@ -22,6 +24,28 @@ KeyEvent RedirectedKeys::next() {
   const std::uint8_t code = buffer_[next_++];
   after_zero_ = !after_zero_ && code == 0;
   return {KeyEvent::Kind::key, code};
+}
+
+}  // namespace console
+
+namespace console {
+
+// The keys are a script: they wait, unread, for the display to change.
+KeyEvent RedirectedKeys::wait_for_change() {
+  switch (wait_readable(-1, -1)) {
+    case WaitResult::stop:
+      return {KeyEvent::Kind::stop};
+    case WaitResult::continued:
+      return {KeyEvent::Kind::continued};
+    case WaitResult::interrupted:
+      return {KeyEvent::Kind::end};
+    default:
+      return {KeyEvent::Kind::redraw};
+  }
+}
+
+void RedirectedKeys::stop_process() {
+  console::stop_process();
 }
 
 }  // namespace console

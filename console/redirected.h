@@ -30,6 +30,8 @@ class RedirectedKeys final : public KeySource {
   // of keys is never thrown away by a wait.
   bool pending() override { return after_zero_; }
   KeyEvent next() override;
+  KeyEvent wait_for_change() override;
+  void stop_process() override;
 
  private:
   int fd_;

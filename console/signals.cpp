@@ -14,11 +14,17 @@ namespace {
 int wake_pipe[2] = {-1, -1};
 std::atomic<bool> end_requested{false};
 std::atomic<bool> resize_requested{false};
+std::atomic<bool> stop_requested{false};
+std::atomic<bool> continued{false};
 
 extern "C" void on_signal(int sig) {
   const int saved = errno;
   if (sig == SIGWINCH) {
     resize_requested = true;
+  } else if (sig == SIGTSTP) {
+    stop_requested = true;
+  } else if (sig == SIGCONT) {
+    continued = true;
   } else {
     end_requested = true;
   }
@@ -46,16 +52,30 @@ void install_signal_handlers() {
   struct sigaction sa {};
   sa.sa_handler = on_signal;
   sigemptyset(&sa.sa_mask);
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGWINCH}) sigaction(sig, &sa, nullptr);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGWINCH, SIGTSTP, SIGCONT})
+    sigaction(sig, &sa, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
   // Past a file-size limit a write fails (and the save says so) instead of
   // the signal ending the reader.
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
+void stop_process() {
+  struct sigaction ours {};
+  struct sigaction plain {};
+  plain.sa_handler = SIG_DFL;
+  sigemptyset(&plain.sa_mask);
+  sigaction(SIGTSTP, &plain, &ours);
+  raise(SIGTSTP);  // stops here until SIGCONT
+  sigaction(SIGTSTP, &ours, nullptr);
+  continued = false;  // this continuation is answered by the caller
+}
+
 WaitResult wait_readable(int fd, int timeout_ms) {
   for (;;) {
     if (end_requested) return WaitResult::interrupted;
+    if (stop_requested.exchange(false)) return WaitResult::stop;
+    if (continued.exchange(false)) return WaitResult::continued;
     if (resize_requested.exchange(false)) return WaitResult::resized;
     pollfd fds[2] = {{fd, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
     const int n = poll(fds, wake_pipe[0] >= 0 ? 2 : 1, timeout_ms);

@@ -3,6 +3,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "console/crlf_stream.h"
@@ -22,10 +23,32 @@ bool is_black_blank(const Cell& c) {
 
 }  // namespace
 
+// Autowrap is off on the terminal, so the notice is broken into lines of at
+// most `columns` characters (the words are shorter than 20).
 std::string size_notice(int columns, int rows) {
-  return "\x1b[0m\x1b[2J\x1b[HDialPaper needs a terminal of 80 columns by 25 rows.\r\n"
-         "This one is " +
-         std::to_string(columns) + " by " + std::to_string(rows) + ": please make it larger.";
+  const std::string text = "DialPaper needs a terminal of 80 columns by 25 rows. This one is " +
+                           std::to_string(columns) + " by " + std::to_string(rows) +
+                           ": please make it larger, or press Ctrl-C to leave.";
+  const std::size_t width = static_cast<std::size_t>(std::max(columns, 1));
+  std::string out = "\x1b[0m\x1b[2J\x1b[H";
+  std::size_t line = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t space = text.find(' ', at);
+    const std::size_t end = space == std::string::npos ? text.size() : space;
+    const std::size_t word = end - at;
+    if (line > 0 && line + 1 + word > width) {
+      out += "\r\n";
+      line = 0;
+    } else if (line > 0) {
+      out += ' ';
+      ++line;
+    }
+    out.append(text, at, word);
+    line += word;
+    at = end + 1;
+  }
+  return out;
 }
 
 std::string final_screen_text(const ScreenModel& screen, PaintOptions options) {
@@ -86,6 +109,21 @@ void TerminalOutput::present(const ScreenModel& screen) {
   send(painter_.paint(screen));
 }
 
+bool TerminalOutput::showing() const {
+  return columns_ >= screen_columns && rows_ >= screen_rows;
+}
+
+void TerminalOutput::suspend() {
+  if (!finished_) send(leave_screen);
+}
+
+void TerminalOutput::resume() {
+  if (finished_) return;
+  send(enter_screen);
+  columns_ = rows_ = 0;  // the next present measures, clears and paints it all
+  painter_.invalidate();
+}
+
 void TerminalOutput::bell() {
   send("\a");
 }
@@ -97,6 +135,11 @@ void TerminalOutput::finish(const ScreenModel& screen) {
 }
 
 TerminalKeys::TerminalKeys(int fd, KeyDecoder decoder) : fd_(fd), decoder_(std::move(decoder)) {
+  take_terminal();
+}
+
+// The modes it has now are the ones to give back; then raw input.
+void TerminalKeys::take_terminal() {
   if (tcgetattr(fd_, &saved_) != 0) return;
   termios raw = saved_;
   raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
@@ -110,6 +153,55 @@ TerminalKeys::TerminalKeys(int fd, KeyDecoder decoder) : fd_(fd), decoder_(std::
 void TerminalKeys::finish() {
   if (raw_) tcsetattr(fd_, TCSAFLUSH, &saved_);
   raw_ = false;
+}
+
+void TerminalKeys::stop_process() {
+  if (raw_) tcsetattr(fd_, TCSADRAIN, &saved_);
+  raw_ = false;
+  console::stop_process();
+  take_terminal();
+}
+
+KeyEvent TerminalKeys::deferred_event() {
+  const KeyEvent::Kind kind = *deferred_;
+  deferred_.reset();
+  if (kind == KeyEvent::Kind::continued) take_terminal();
+  return {kind};
+}
+
+// The event a wait's signal stands for; nullopt for data, a time-out or the end.
+std::optional<KeyEvent::Kind> TerminalKeys::signal_event(WaitResult w) {
+  switch (w) {
+    case WaitResult::resized:
+      return KeyEvent::Kind::redraw;
+    case WaitResult::stop:
+      return KeyEvent::Kind::stop;
+    case WaitResult::continued:
+      return KeyEvent::Kind::continued;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool TerminalKeys::end_typed() const {
+  for (const KeyEvent& e : decoder_.events())
+    if (e.kind == KeyEvent::Kind::end) return true;
+  return false;
+}
+
+KeyEvent TerminalKeys::wait_for_change() {
+  if (deferred_) return deferred_event();
+  for (;;) {
+    if (ended_ || end_typed()) return {KeyEvent::Kind::end};
+    const WaitResult w = wait_readable(fd_, decoder_.undecided() ? esc_wait_ms : -1);
+    if (const auto kind = signal_event(w)) {
+      deferred_ = *kind;
+      return deferred_event();
+    }
+    if (w == WaitResult::readable && !read_some()) ended_ = true;
+    if (w == WaitResult::timed_out) decoder_.timeout();
+    if (w == WaitResult::interrupted) ended_ = true;
+  }
 }
 
 bool TerminalKeys::read_some() {
@@ -135,8 +227,8 @@ bool TerminalKeys::pending() {
       decoder_.timeout();
     } else if (w == WaitResult::interrupted) {
       ended_ = true;
-    } else if (w == WaitResult::resized) {
-      redraw_ = true;  // answered by the next read
+    } else if (const auto kind = signal_event(w)) {
+      deferred_ = *kind;  // answered by the next read
       continue;
     }
     return ended_ || !decoder_.events().empty();
@@ -144,10 +236,7 @@ bool TerminalKeys::pending() {
 }
 
 KeyEvent TerminalKeys::next() {
-  if (redraw_) {
-    redraw_ = false;
-    return {KeyEvent::Kind::redraw};
-  }
+  if (deferred_) return deferred_event();
   for (;;) {
     if (!decoder_.events().empty()) {
       const KeyEvent e = decoder_.events().front();
@@ -155,7 +244,8 @@ KeyEvent TerminalKeys::next() {
       return e;
     }
     if (ended_) return {KeyEvent::Kind::end};
-    switch (wait_readable(fd_, decoder_.undecided() ? esc_wait_ms : -1)) {
+    const WaitResult w = wait_readable(fd_, decoder_.undecided() ? esc_wait_ms : -1);
+    switch (w) {
       case WaitResult::readable:
         if (!read_some()) ended_ = true;
         break;
@@ -163,7 +253,10 @@ KeyEvent TerminalKeys::next() {
         decoder_.timeout();
         break;
       case WaitResult::resized:
-        return {KeyEvent::Kind::redraw};
+      case WaitResult::stop:
+      case WaitResult::continued:
+        deferred_ = signal_event(w);
+        return deferred_event();
       case WaitResult::interrupted:
         ended_ = true;
         break;

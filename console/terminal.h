@@ -5,11 +5,13 @@
 
 #include <termios.h>
 
+#include <optional>
 #include <string>
 
 #include "console/backend.h"
 #include "console/key_decoder.h"
 #include "console/painter.h"
+#include "console/signals.h"
 
 namespace console {
 
@@ -20,6 +22,9 @@ class TerminalOutput final : public OutputSink {
   void present(const ScreenModel& screen) override;
   void bell() override;
   void finish(const ScreenModel& screen) override;
+  bool showing() const override;
+  void suspend() override;
+  void resume() override;
 
  private:
   void send(const std::string& bytes) const;
@@ -49,18 +54,25 @@ class TerminalKeys final : public KeySource {
 
   bool pending() override;
   KeyEvent next() override;
+  KeyEvent wait_for_change() override;
   void finish() override;
+  void stop_process() override;
 
  private:
+  void take_terminal();
   // Reads what has arrived into the decoder; false at the end of input.
   bool read_some();
+  static std::optional<KeyEvent::Kind> signal_event(WaitResult w);
+  KeyEvent deferred_event();
+  bool end_typed() const;
 
   int fd_;
   KeyDecoder decoder_;
   termios saved_{};
   bool raw_ = false;
   bool ended_ = false;
-  bool redraw_ = false;  // a resize seen while only looking for pending keys
+  // A resize, stop or continuation seen while only looking for pending keys.
+  std::optional<KeyEvent::Kind> deferred_;
 };
 
 }  // namespace console

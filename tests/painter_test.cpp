@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 
 #include "console/cp437.h"
@@ -152,8 +154,23 @@ TEST(FinalScreen, PrintsRowsInUseAndCutsBlackBlanks) {
             "\x1b[0;37;40mHi\x1b[0m\r\n\x1b[0m\r\n\x1b[0;37;44m \x1b[0m\r\n\x1b[0m\r\n\x1b[0m\r\n");
 }
 
-TEST(FinalScreen, SizeNoticeNamesTheSize) {
-  EXPECT_NE(console::size_notice(70, 20).find("70 by 20"), std::string::npos);
+// With autowrap off, every line of the notice must fit the terminal it is for.
+TEST(FinalScreen, SizeNoticeFitsTheTerminalItNames) {
+  for (int columns : {20, 21, 40, 79}) {
+    const std::string notice = console::size_notice(columns, 10);
+    const std::string text = notice.substr(notice.find("\x1b[H") + 3);
+    std::string words;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      const std::size_t end = std::min(text.find("\r\n", start), text.size());
+      EXPECT_LE(end - start, static_cast<std::size_t>(columns)) << text.substr(start, end - start);
+      words += text.substr(start, end - start) + " ";
+      start = end + 2;
+    }
+    SCOPED_TRACE(columns);
+    EXPECT_NE(words.find(std::to_string(columns) + " by 10"), std::string::npos);
+    EXPECT_NE(words.find("press Ctrl-C to leave."), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -49,6 +49,42 @@ press x "How to reach us"
 press x "Writer's Block"
 cover=$(tmux_ capture-pane -p -e -t $session)
 
+# Too small a terminal: the notice fits it whole; a key typed meanwhile waits;
+# back at 80x25 the cover is exactly as it was, then the waiting key acts.
+tmux_ set -t $session window-size manual
+tmux_ resize-window -t $session -x 30 -y 10
+wait_for "Ctrl-C"
+notice=$(tmux_ capture-pane -p -t $session | tr '\n' ' ' | tr -s ' ')
+echo "$notice" | grep -qF "This one is 30 by 10: please make it larger, or press Ctrl-C to leave." ||
+  fail "the notice does not fit 30 columns: $notice"
+tmux_ resize-window -t $session -x 80 -y 25
+sleep 0.3
+[ "$(tmux_ capture-pane -p -e -t $session)" = "$cover" ] || fail "the cover is not restored after the notice"
+tmux_ resize-window -t $session -x 30 -y 10
+wait_for "Ctrl-C"
+tmux_ send-keys -t $session v
+sleep 0.3
+tmux_ capture-pane -p -t $session | grep -qF "Ctrl-C" || fail "a key was acted on unseen"
+tmux_ resize-window -t $session -x 80 -y 25
+wait_for "[R] Return to Page One"
+press r "Writer's Block"
+
+# Stopped from outside: the shell gets its screen and modes back; fg resumes
+# the reader, raw and on the alternate screen, with the cover repainted.
+reader_pid=$(pgrep -P "$(tmux_ display -p -t $session '#{pane_pid}')")
+kill -TSTP "$reader_pid"
+wait_for "Stopped"
+[ "$(tmux_ display -p -t $session '#{alternate_on}')" = 0 ] || fail "still on the alternate screen after a stop"
+[ "$(tmux_ display -p -t $session '#{wrap_flag}')" = 1 ] || fail "autowrap is off after a stop"
+tmux_ send-keys -t $session "fg" Enter
+sleep 0.5
+[ "$(tmux_ display -p -t $session '#{alternate_on}')" = 1 ] || fail "not on the alternate screen after fg"
+[ "$(tmux_ capture-pane -p -e -t $session)" = "$cover" ] || fail "the cover is not repainted after fg"
+tmux_ send-keys -t $session v
+wait_for "[R] Return to Page One"
+tmux_ capture-pane -p -t $session | grep -q "^v" && fail "a key was echoed after fg"
+press r "Writer's Block"
+
 press F1 "Welcome To DialPaper Magazine"
 row5=$(tmux_ capture-pane -p -e -t $session -S 4 -E 4 | sed 's/m\x1b\[/;/g')
 # black on cyan, in 24-bit, 256 or 16 colours
