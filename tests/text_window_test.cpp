@@ -78,9 +78,11 @@ TEST(TextWindow, Controls) {
   EXPECT_EQ(screen.col, 12);
   w.write("\b\b");  // BS stops at the left column, erases nothing
   EXPECT_EQ(screen.col, 12);
-  w.write("\x07");
-  EXPECT_EQ(w.write("\a"), true);
-  EXPECT_EQ(row_text(screen, 7, 13, 13), " ");  // BEL draws nothing
+  EXPECT_TRUE(w.write("\x07"));                 // BEL rings the bell,
+  EXPECT_EQ(screen.col, 12);                    // moves nothing
+  EXPECT_EQ(row_text(screen, 7, 13, 13), " ");  // and draws nothing
+  EXPECT_FALSE(w.write("e"));                   // other text rings nothing
+  EXPECT_EQ(row_text(screen, 7, 13, 13), "e");
 }
 
 TEST(TextWindow, SaveAndRestoreARectangle) {
