@@ -1,45 +1,69 @@
-# The two everyday commands: `make run` and `make test`.
-BUILD ?= build
-SANITIZE_BUILD ?= build-sanitize
-FUZZ_BUILD ?= build-fuzz
-FUZZ_SECONDS ?= 600
+# Everyday commands. Plain `make` builds the reader (Release); `make install`
+# installs it (PREFIX=/usr/local unless given; DESTDIR honoured).
+#   make run        build and start the reader
+#   make test       the developer build (GCC, errors on warnings) and its tests
+#   make check      everything CI runs: GCC and clang tests, the sanitizers,
+#                   a short fuzz run, the Debian package and its checks
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+FUZZ_SECONDS ?= 600
 
-.PHONY: run build test sanitize fuzz fuzz-smoke fuzz-build bench deps format
+.DEFAULT_GOAL := build
+.PHONY: build run install test test-clang sanitize fuzz-build fuzz fuzz-smoke bench \
+	package package-check check format
+
+build:
+	cmake --preset release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build --preset release -j $(JOBS)
 
 run: build
-	./$(BUILD)/dialpaper
+	./build/release/dialpaper
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
+install: build
+	cmake --install build/release
 
-test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+test:
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default -j $(JOBS)
+
+test-clang:
+	cmake --preset clang
+	cmake --build --preset clang -j $(JOBS)
+	ctest --preset clang -j $(JOBS)
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDIALPAPER_SANITIZE=ON -DDIALPAPER_BENCHMARKS=OFF
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+sanitize:
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 
-# libFuzzer targets, built with clang: `make fuzz` runs each for FUZZ_SECONDS,
-# `make fuzz-smoke` for a few seconds each (as CI does).
-fuzz-build: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIALPAPER_FUZZ=ON -DDIALPAPER_BENCHMARKS=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+# libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS, `make fuzz-smoke`
+# for 12 seconds each.
+fuzz-build:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 
 fuzz: fuzz-build
-	tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 fuzz-smoke: fuzz-build
-	tests/fuzz/run.sh $(FUZZ_BUILD) 12
+	tests/fuzz/run.sh build/fuzz 12
 
-bench: build
-	./$(BUILD)/bench/dialpaper_bench
+bench:
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	./build/bench/bench/dialpaper_bench
 
-deps:
-	@tools/install-deps.sh
+# dialpaper_VERSION_ARCH.deb in build/release, then lintian, an unpacked
+# install run with redirected input and output, and its man page formatted.
+package: build
+	cd build/release && cpack
+
+package-check: package
+	tools/check-package.sh build/release
+
+check: test test-clang sanitize fuzz-smoke package-check
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

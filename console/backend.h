@@ -50,7 +50,7 @@ class KeySource {
   // (redraw, stop) or the reader is to end (end, also for a typed Ctrl-C).
   virtual KeyEvent wait_for_change() { return next(); }
   // The last call: give the terminal back its modes.
-  virtual void finish() {}
+  virtual void restore_modes() {}
   // Gives the terminal back its modes, stops the process, and once it is
   // continued takes the terminal again.
   virtual void stop_process() {}

@@ -56,7 +56,7 @@ const ScreenModel& screen() {
 void end_program() {
   Core& c = core();
   if (c.sink) c.sink->finish(c.display->screen);
-  if (c.keys) c.keys->finish();
+  if (c.keys) c.keys->restore_modes();
   if (c.on_end) c.on_end();
   std::exit(0);
 }

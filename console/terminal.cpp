@@ -150,7 +150,7 @@ void TerminalKeys::take_terminal() {
   raw_ = tcsetattr(fd_, TCSAFLUSH, &raw) == 0;
 }
 
-void TerminalKeys::finish() {
+void TerminalKeys::restore_modes() {
   if (raw_) tcsetattr(fd_, TCSAFLUSH, &saved_);
   raw_ = false;
 }

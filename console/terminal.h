@@ -48,14 +48,14 @@ std::string size_notice(int columns, int rows);
 class TerminalKeys final : public KeySource {
  public:
   TerminalKeys(int fd, KeyDecoder decoder);
-  ~TerminalKeys() override { finish(); }
+  ~TerminalKeys() override { restore_modes(); }
   TerminalKeys(const TerminalKeys&) = delete;
   TerminalKeys& operator=(const TerminalKeys&) = delete;
 
   bool pending() override;
   KeyEvent next() override;
   KeyEvent wait_for_change() override;
-  void finish() override;
+  void restore_modes() override;
   void stop_process() override;
 
  private:

@@ -4,8 +4,6 @@
 #include <span>
 
 #include "console/console.h"
-#include "issue/model.h"
-#include "reader/plain_mode.h"
 
 namespace popups {
 namespace {
@@ -45,13 +43,12 @@ void show_help_box(const char* text) {
 
 CellBufferSource take_cell_buffer = heap_cell_buffer;
 
-std::uint8_t handle_extended_key(std::int16_t selector) {
+std::uint8_t handle_extended_key(std::int16_t selector, const HelpContext& context) {
   const std::uint8_t code = console::read_key();
-  if (reader::plain_mode == 1) return ' ';
+  if (context.plain_mode) return ' ';
   switch (code) {
     case KEY_F1:
-      show_help_box(selector == HELP_MENU ? issue::dialpaper_issue.help_menu
-                                          : issue::dialpaper_issue.help_article);
+      show_help_box(selector == HELP_MENU ? context.help_menu : context.help_article);
       return KEY_F1;
     case KEY_F2:
     case KEY_HOME:

@@ -55,10 +55,11 @@ std::int16_t page_article(std::int16_t index, std::int16_t page_count) {
   console::write_output(footer);
   for (;;) {
     const std::uint8_t code = console::wait_key();
-    const Move move = code == 0
-                          ? look_up(pager_extended_keys,
-                                    popups::handle_extended_key(popups::HELP_ARTICLE), Move::none)
-                          : look_up(pager_keys, code, Move::none);
+    const Move move =
+        code == 0
+            ? look_up(pager_extended_keys,
+                      popups::handle_extended_key(popups::HELP_ARTICLE, help_context()), Move::none)
+            : look_up(pager_keys, code, Move::none);
     if (move != Move::none) return answer_for(move, index, page_count);
   }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "issue/model.h"
+#include "popups/popups.h"
 
 namespace reader {
 
@@ -16,6 +17,9 @@ inline constexpr std::int16_t PAGE_SAVE = -2;
 [[noreturn]] void run_reader(int argc, char** argv);
 // The farewell screens and the attribute reset (Q in any menu).
 void play_exit_screens();
+
+// Plain mode and the issue's help texts, for the extended keys.
+popups::HelpContext help_context();
 
 void run_section_menu(const issue::Section& section);
 void read_notice(const issue::Article& notice);

@@ -41,7 +41,7 @@ void run_section_menu(const issue::Section& section) {
     const std::uint8_t code = console::wait_key();
     switch (look_up(section_keys, code, SectionKey::other)) {
       case SectionKey::extended:
-        popups::handle_extended_key(popups::HELP_ARTICLE);
+        popups::handle_extended_key(popups::HELP_ARTICLE, help_context());
         break;
       case SectionKey::leave:
         return;

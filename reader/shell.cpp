@@ -41,6 +41,10 @@ void play_intro() {
 
 }  // namespace
 
+popups::HelpContext help_context() {
+  return {plain_mode == 1, dialpaper_issue.help_menu, dialpaper_issue.help_article};
+}
+
 void play_exit_screens() {
   if (plain_mode == 0) {
     show_screen(dialpaper_issue.farewell[0]);
@@ -62,7 +66,7 @@ void run_reader(int argc, char** argv) {
     const std::uint8_t code = console::wait_key();
     switch (look_up(main_menu_keys, code, MenuKey::unbound)) {
       case MenuKey::extended:
-        popups::handle_extended_key(popups::HELP_MENU);
+        popups::handle_extended_key(popups::HELP_MENU, help_context());
         break;
       case MenuKey::instant_exit:
         console::end_program();

@@ -5,7 +5,6 @@
 
 #include "console/backend.h"
 #include "console/console.h"
-#include "reader/plain_mode.h"
 #include "reader/reader.h"
 #include "tests/scripted_console.h"
 
@@ -26,6 +25,10 @@ void draw_pattern() {
   console::write_output(s);
 }
 
+// What the reader hands the popups: the issue's help texts.
+const popups::HelpContext issue_help = {false, issue::dialpaper_issue.help_menu,
+                                        issue::dialpaper_issue.help_article};
+
 TEST(ExtendedKey, Results) {
   struct Case {
     unsigned char scan;
@@ -36,16 +39,17 @@ TEST(ExtendedKey, Results) {
                         {0x44, 0},    {0x52, 0},    {0x53, 0},    {0x2D, 0}};
   for (const Case& c : cases) {
     ScriptedConsole con({std::string(1, static_cast<char>(c.scan))});
-    EXPECT_EQ(popups::handle_extended_key(popups::HELP_MENU), c.result) << int(c.scan);
+    EXPECT_EQ(popups::handle_extended_key(popups::HELP_MENU, issue_help), c.result) << int(c.scan);
   }
 }
 
 TEST(ExtendedKey, PlainModeSwallowsEveryKey) {
   for (unsigned char scan : {0x3B, 0x3C, 0x51, 0x48}) {
     ScriptedConsole con({std::string(1, static_cast<char>(scan))});
-    reader::plain_mode = 1;
     const auto before = console::screen().cells;
-    EXPECT_EQ(popups::handle_extended_key(popups::HELP_MENU), 0x20);
+    popups::HelpContext plain = issue_help;
+    plain.plain_mode = true;
+    EXPECT_EQ(popups::handle_extended_key(popups::HELP_MENU, plain), 0x20);
     EXPECT_EQ(console::screen().cells, before);
   }
 }
@@ -55,7 +59,7 @@ TEST(HelpBox, DrawsTheTextAndPutsEveryCellBack) {
     ScriptedConsole con({"\x3B", "x"});
     draw_pattern();
     const console::ScreenModel before = console::screen();
-    EXPECT_EQ(popups::handle_extended_key(selector), 0x3B);
+    EXPECT_EQ(popups::handle_extended_key(selector, issue_help), 0x3B);
     const console::ScreenModel& during = con.wait_screens.at(1);
     const char* title =
         selector == popups::HELP_MENU ? "Welcome To DialPaper Magazine" : "DialPaper Help!";
@@ -79,7 +83,7 @@ TEST(HelpBox, WithoutMemoryTheBoxStays) {
   const auto saved_source = popups::take_cell_buffer;
   popups::take_cell_buffer = [](std::size_t) { return std::unique_ptr<std::uint8_t[]>(); };
   draw_pattern();
-  EXPECT_EQ(popups::handle_extended_key(popups::HELP_MENU), 0x3B);
+  EXPECT_EQ(popups::handle_extended_key(popups::HELP_MENU, issue_help), 0x3B);
   popups::take_cell_buffer = saved_source;
   EXPECT_NE(row_text(console::screen(), 5, 17, 65).find("Welcome"), std::string::npos);
 }
@@ -90,7 +94,7 @@ TEST(HelpBox, AKeyTypedAheadClosesItAtOnce) {
        "q"});
   draw_pattern();
   const auto before = console::screen().cells;
-  EXPECT_EQ(popups::handle_extended_key(popups::HELP_ARTICLE), 0x3B);
+  EXPECT_EQ(popups::handle_extended_key(popups::HELP_ARTICLE, issue_help), 0x3B);
   EXPECT_EQ(con.wait_screens.size(), 1u);  // no wait of its own
   EXPECT_EQ(console::screen().cells, before);
 }

@@ -141,7 +141,7 @@ TEST_F(Save, BackspaceRightAfterTheWrap) {
 }
 
 TEST_F(Save, F1InTheNameAddsASemicolon) {
-  ScriptedConsole con({ext(0x3C), "a" + ext(0x3B) + "\r", "\x1b"});
+  ScriptedConsole con({ext(0x3C), std::string("a") + ext(0x3B) + "\r", "\x1b"});
   runs_to_end([] { reader::read_article({one_page, 1}); });
   EXPECT_TRUE(fs::exists("a;"));
 }
