@@ -19,12 +19,12 @@ cat "$words_dir"/*.txt > "$work/words.dic"
 status=0
 for lang in en:en_US fr:fr_FR; do
   code=${lang%%:*} dictionary=${lang#*:}
-  awk -F'\t' -v c="$code" '$1 == c { print $3 }' "$work/text.tsv" > "$work/$code.txt"
+  awk -F'\t' -v c="$code" '$1 == c { print $4 }' "$work/text.tsv" > "$work/$code.txt"
   hunspell -l -i utf-8 -d "$dictionary" -p "$work/words.dic" < "$work/$code.txt" |
     grep -v '[0-9]' | sort -u > "$work/$code.bad" || true
   while read -r word; do
     status=1
-    where=$(awk -F'\t' -v c="$code" -v w="$word" '$1 == c && index($3, w) { print $2 }' \
+    where=$(awk -F'\t' -v c="$code" -v w="$word" '$1 == c && index($4, w) { print $2 }' \
       "$work/text.tsv" | sort -u | head -3 | paste -sd, -)
     echo "misspelled ($dictionary): $word   in $where"
   done < "$work/$code.bad"

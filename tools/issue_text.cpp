@@ -2,11 +2,13 @@
 // one row a line, for the spelling check and for editors who want to grep
 // the issue:
 //
-//   issue_text            lines of LANGUAGE <tab> SCREEN <tab> ROW TEXT (UTF-8)
+//   issue_text            lines of LANGUAGE <tab> SCREEN <tab> ROW <tab> TEXT (UTF-8)
 //
 // Screens are run through the console's own stream, so text placed by cursor
-// positioning reads as it shows. The bilingual article prints its left
-// column as English and its right column as French.
+// positioning reads as it shows; ROW is 1-based and blank rows are left out.
+// The bilingual article prints its left column as English ("en") and its
+// right column as French ("fr"), and each whole row as "row". A last line
+// "cursor" gives the row on which the screen leaves the cursor.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -48,8 +50,8 @@ std::string utf8_of(const console::ScreenModel& screen, int row, int from, int t
   return text;
 }
 
-void print_row(const char* language, const std::string& label, const std::string& text) {
-  if (!text.empty()) std::printf("%s\t%s\t%s\n", language, label.c_str(), text.c_str());
+void print_row(const char* language, const std::string& label, int row, const std::string& text) {
+  if (!text.empty()) std::printf("%s\t%s\t%d\t%s\n", language, label.c_str(), row, text.c_str());
 }
 
 void print_screen(std::string_view bytes, const std::string& label,
@@ -58,13 +60,16 @@ void print_screen(std::string_view bytes, const std::string& label,
   console::AnsiStream stream(screen);
   stream.write(bytes);
   for (int r = 0; r < console::screen_rows; ++r) {
+    const std::string whole = utf8_of(screen, r, 0, console::screen_columns);
     if (two) {
-      print_row("en", label, utf8_of(screen, r, 0, two->split - 1));
-      print_row("fr", label, utf8_of(screen, r, two->split, console::screen_columns));
+      print_row("row", label, r + 1, whole);
+      print_row("en", label, r + 1, utf8_of(screen, r, 0, two->split - 1));
+      print_row("fr", label, r + 1, utf8_of(screen, r, two->split, console::screen_columns));
     } else {
-      print_row("en", label, utf8_of(screen, r, 0, console::screen_columns));
+      print_row("en", label, r + 1, whole);
     }
   }
+  std::printf("cursor\t%s\t%d\t\n", label.c_str(), screen.row + 1);
 }
 
 // A help text is rows of 49 characters laid end to end.
@@ -73,7 +78,7 @@ void print_help(std::string_view text, const std::string& label) {
   for (std::size_t at = 0; at < text.size(); at += width) {
     std::string row;
     for (char ch : text.substr(at, width)) append_glyph(row, static_cast<std::uint8_t>(ch));
-    print_row("en", label, row);
+    print_row("en", label, static_cast<int>(at / width) + 1, row);
   }
 }
 
