@@ -2,10 +2,12 @@
 // the conventions its screens keep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "issue/model.h"
 #include "tests/screen_trace.h"
@@ -145,36 +147,212 @@ TEST(Issue, FarewellEndings) {
   EXPECT_TRUE(starts_with_black_clear(closing));
 }
 
+// The catalogue: every section of the cover, its menu, and every item.
+struct ExpectedItem {
+  char key;
+  issue::ItemKind kind;
+  int pages;          // articles; 0 for pictures and galleries
+  std::size_t bytes;  // articles: all pages; pictures: the screen
+  bool drawn;         // the menu shows "[key]"
+};
+
+struct ExpectedSection {
+  char key;  // 0 for the gallery nested in F
+  std::size_t menu_bytes;
+  const char* banner;
+  int banner_row;  // the first of its three rows
+  std::vector<ExpectedItem> items;
+};
+
+constexpr auto A = issue::ITEM_ARTICLE;
+constexpr auto P = issue::ITEM_SCREEN;
+constexpr auto G = issue::ITEM_GALLERY;
+
+const std::vector<ExpectedSection> menu_sections = {
+    {'E',
+     928,
+     "Editorials and Comments",
+     3,
+     {{'A', A, 19, 20239, true}, {'B', A, 17, 17917, true}}},
+    {'V',
+     874,
+     "News and Views",
+     3,
+     {{'A', A, 3, 1427, true}, {'B', A, 6, 5435, true}, {'C', A, 6, 4740, true}}},
+    {'F',
+     1054,
+     "Fillers",
+     3,
+     {{'A', G, 0, 0, true},
+      {'B', A, 6, 5245, true},
+      {'C', A, 10, 10327, true},
+      {'D', A, 6, 5933, true},
+      {'E', A, 15, 32875, true}}},
+    {0,
+     1240,
+     "ANSI Gallery",
+     3,
+     {{'A', P, 0, 2569, true},
+      {'B', P, 0, 2779, true},
+      {'C', P, 0, 6410, true},
+      {'D', P, 0, 3300, true},
+      {'E', P, 0, 4718, true}}},
+    {'S',
+     674,
+     "Software Reviews",
+     3,
+     {{'A', A, 9, 9005, true},
+      {'B', A, 1, 70, false},
+      {'C', A, 1, 70, false},
+      {'D', A, 1, 70, false},
+      {'E', A, 1, 70, false},
+      {'F', A, 1, 1306, true}}},
+    {'B',
+     1488,
+     "BBS Ads",
+     3,
+     {{'A', P, 0, 2028, true},
+      {'B', P, 0, 1976, true},
+      {'C', P, 0, 2284, true},
+      {'D', P, 0, 2707, true},
+      {'E', P, 0, 4608, true},
+      {'F', P, 0, 1471, true},
+      {'G', P, 0, 2663, true},
+      {'H', P, 0, 1751, true},
+      {'J', P, 0, 2476, true},
+      {'K', P, 0, 17979, true}}},
+    {'H',
+     943,
+     "Humor and Fun",
+     2,
+     {{'A', A, 5, 4347, true}, {'B', A, 9, 7670, true}, {'C', A, 7, 11824, true}}},
+    {'R',
+     915,
+     "Roundabout the CPU",
+     3,
+     {{'A', A, 18, 15361, true},
+      {'B', A, 23, 22616, true},
+      {'C', A, 6, 5700, true},
+      {'D', A, 1, 76, false}}},
+    {'W',
+     889,
+     "Writer's Block",
+     3,
+     {{'A', A, 33, 34465, true}, {'B', A, 6, 5949, true}, {'C', A, 4, 2715, true}}},
+};
+
+// The gallery nested in F, reached only through F's item A.
+const Section& nested_gallery() {
+  const issue::MenuItem* a = issue::find_item(section('F'), 'A');
+  return *a->gallery;
+}
+
+const Section& section_of(const ExpectedSection& e) {
+  return e.key ? section(e.key) : nested_gallery();
+}
+
+std::string screen_text(issue::Screen s) {
+  const auto t = trace_screen(s);
+  std::string text;
+  for (int r = 1; r <= 25; ++r) text += row_text(t.screen, r) + "\n";
+  return text;
+}
+
 TEST(Issue, SectionsOfTheCover) {
-  struct Expected {
-    char key;
-    issue::SectionKind kind;
-  };
-  const Expected expected[] = {{'A', issue::SECTION_NOTICE},
-                               {'B', issue::SECTION_MENU},
-                               {'N', issue::SECTION_NOTICE},
-                               {'V', issue::SECTION_MENU}};
-  for (const Expected& e : expected) EXPECT_EQ(section(e.key).kind, e.kind) << e.key;
+  const std::string menu_keys = "BEFHRSVW";
+  ASSERT_EQ(dialpaper_issue.sections.size(), 10u);
+  for (const Section& s : dialpaper_issue.sections) {
+    const bool notice = s.key == 'A' || s.key == 'N';
+    EXPECT_EQ(s.kind, notice ? issue::SECTION_NOTICE : issue::SECTION_MENU) << s.key;
+    EXPECT_TRUE(notice || menu_keys.find(s.key) != std::string::npos) << s.key;
+  }
   for (char key : {'I', 'Q'}) EXPECT_EQ(issue::find_section(dialpaper_issue, key), nullptr);
 }
 
-void expect_article(const Article& a, int pages, std::size_t bytes) {
-  EXPECT_EQ(a.page_count, pages);
-  EXPECT_EQ(size_of(a), bytes);
+TEST(Issue, EveryItemHasItsLetterKindAndSize) {
+  for (const ExpectedSection& e : menu_sections) {
+    const Section& s = section_of(e);
+    ASSERT_EQ(s.items.size(), e.items.size()) << e.banner;
+    for (std::size_t i = 0; i < e.items.size(); ++i) {
+      const ExpectedItem& want = e.items[i];
+      const issue::MenuItem& item = s.items[i];
+      SCOPED_TRACE(std::string(e.banner) + " item " + want.key);
+      EXPECT_EQ(item.key, want.key);
+      ASSERT_EQ(item.kind, want.kind);
+      if (want.kind == A) {
+        EXPECT_EQ(item.article.page_count, want.pages);
+        EXPECT_EQ(size_of(item.article), want.bytes);
+      } else if (want.kind == P) {
+        EXPECT_EQ(size_of(item.screen), want.bytes);
+      } else {
+        EXPECT_EQ(item.gallery, &nested_gallery());
+      }
+    }
+  }
 }
 
-TEST(Issue, ViewsAndNews) {
-  const Section& v = section('V');
-  EXPECT_EQ(size_of(v.menu), 874u);
-  ASSERT_EQ(v.items.size(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(v.items[i].key, "ABC"[i]);
-    EXPECT_EQ(v.items[i].kind, issue::ITEM_ARTICLE);
+TEST(Issue, MenusDrawTheirBannerAndTheirItems) {
+  for (const ExpectedSection& e : menu_sections) {
+    const Section& s = section_of(e);
+    SCOPED_TRACE(e.banner);
+    EXPECT_EQ(size_of(s.menu), e.menu_bytes);
+    EXPECT_TRUE(starts_with_black_clear(s.menu));
+    EXPECT_TRUE(ends_like_a_menu(s.menu));
+    const auto t = trace_screen(s.menu);
+    EXPECT_EQ(t.scrolls, 0);
+    std::string banner_rows;
+    for (int r = e.banner_row; r < e.banner_row + 3; ++r) banner_rows += row_text(t.screen, r);
+    EXPECT_NE(banner_rows.find(e.banner), std::string::npos);
+    if (e.banner_row > 1) {
+      const std::string above = row_text(t.screen, e.banner_row - 1);
+      EXPECT_EQ(above.find(e.banner), std::string::npos) << "banner starts a row higher";
+    }
+    const std::string text = screen_text(s.menu);
+    for (const ExpectedItem& item : e.items) {
+      const std::string label = std::string("[") + item.key + "]";
+      EXPECT_EQ(text.find(label) != std::string::npos, item.drawn) << label;
+    }
+    EXPECT_NE(text.find("[R]"), std::string::npos);
+    for (const char* absent : {"[I]", "[Q]", "ESC"})
+      EXPECT_EQ(text.find(absent), std::string::npos);
   }
-  expect_article(v.items[0].article, 3, 1427);
-  expect_article(v.items[1].article, 6, 5435);
-  expect_article(v.items[2].article, 6, 4740);
-  EXPECT_NE(std::string(v.menu).find("News and Views"), std::string::npos);
+  EXPECT_NE(screen_text(nested_gallery().menu).find("Ansi Artwork"), std::string::npos);
+  EXPECT_NE(screen_text(section('B').menu).find("NewsStand Advertisements"), std::string::npos);
+  EXPECT_NE(screen_text(section('S').menu).find("Description"), std::string::npos);
+}
+
+// Every picture of both galleries stays inside the screen.
+TEST(Issue, PicturesStayOnTheScreen) {
+  for (const Section* g : {&section('B'), &nested_gallery()})
+    for (const issue::MenuItem& item : g->items) {
+      const std::string picture = item.screen;
+      SCOPED_TRACE(std::string(1, item.key) + " of " + (g->key ? "B" : "the nested gallery"));
+      const auto t = trace_screen(picture);
+      EXPECT_EQ(t.scrolls, 0);
+      EXPECT_FALSE(t.wrote_last_cell);
+      const bool f_of_ads = g->key == 'B' && item.key == 'F';
+      EXPECT_EQ(t.screen.row == 24, f_of_ads) << "ends on row " << t.screen.row + 1;
+      EXPECT_TRUE(picture.starts_with("\x1b[2J"));
+    }
+}
+
+TEST(Issue, OnePictureHasAGlyphBetweenItsTwoClears) {
+  int between = 0;
+  for (const Section* g : {&section('B'), &nested_gallery()})
+    for (const issue::MenuItem& item : g->items) {
+      const std::string p = item.screen;
+      between += p.size() > 9 && p[4] != '\x1b' && p.compare(5, 4, "\x1b[2J") == 0;
+    }
+  EXPECT_EQ(between, 1);
+}
+
+TEST(Issue, ThunderRoadIsBuiltByScatteredMovement) {
+  const std::string k = issue::find_item(section('B'), 'K')->screen;
+  const int sequences = count_matches(k, std::regex("\\x1b\\[[0-9;]*[A-Za-z]"));
+  const int relative = count_matches(k, std::regex("\\x1b\\[[0-9]*[ABCDsu]"));
+  const int absolute = count_matches(k, std::regex("\\x1b\\[[0-9;]*H"));
+  EXPECT_EQ(sequences, 3138);
+  EXPECT_GT(relative, 4 * absolute);  // mostly relative movement
 }
 
 TEST(Issue, NoticeSections) {
@@ -193,44 +371,121 @@ TEST(Issue, NoticeSections) {
     }
 }
 
-TEST(Issue, NewsStandAdsGallery) {
-  const Section& b = section('B');
-  EXPECT_EQ(size_of(b.menu), 1488u);
-  EXPECT_TRUE(starts_with_black_clear(b.menu));
-  EXPECT_TRUE(ends_like_a_menu(b.menu));
-  const std::string keys = "ABCDEFGHJK";
-  const std::size_t sizes[] = {2028, 1976, 2284, 2707, 4608, 1471, 2663, 1751, 2476, 17979};
-  ASSERT_EQ(b.items.size(), keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const issue::MenuItem& item = b.items[i];
-    EXPECT_EQ(item.key, keys[i]);
-    EXPECT_EQ(item.kind, issue::ITEM_SCREEN);
-    EXPECT_EQ(size_of(item.screen), sizes[i]) << keys[i];
-    const auto t = trace_screen(item.screen);
-    EXPECT_EQ(t.scrolls, 0) << keys[i];
-    EXPECT_FALSE(t.wrote_last_cell) << keys[i];
-    EXPECT_EQ(t.screen.row == 24, keys[i] == 'F') << keys[i] << " ends on row " << t.screen.row + 1;
-  }
-  const std::string k = b.items[9].screen;
-  const int sequences = count_matches(k, std::regex("\\x1b\\[[0-9;]*[A-Za-z]"));
-  const int relative = count_matches(k, std::regex("\\x1b\\[[0-9]*[ABCDsu]"));
-  const int absolute = count_matches(k, std::regex("\\x1b\\[[0-9;]*H"));
-  EXPECT_EQ(sequences, 3138);
-  EXPECT_GT(relative, 4 * absolute);  // mostly relative movement
+TEST(Issue, TheEditorialReportEndsOnAnEmptyPage) {
+  const Article& a = issue::find_item(section('E'), 'A')->article;
+  EXPECT_STREQ(a.pages[a.page_count - 1], "\x1b[2J");
 }
 
-TEST(Issue, MenusKeepTheirConventions) {
-  for (char key : {'B', 'V'}) {
-    const std::string menu = section(key).menu;
-    EXPECT_TRUE(starts_with_black_clear(menu)) << key;
-    EXPECT_TRUE(ends_like_a_menu(menu)) << key;
-    const auto t = trace_screen(menu);
-    std::string text;
-    for (int r = 1; r <= 25; ++r) text += row_text(t.screen, r) + "\n";
-    EXPECT_NE(text.find("[R]"), std::string::npos) << key;
-    for (const char* absent : {"[I]", "[Q]", "ESC"})
-      EXPECT_EQ(text.find(absent), std::string::npos) << key;
+TEST(Issue, TheReviewConditionsAreADrawnPageEndingOnRow23) {
+  const issue::Screen page = issue::find_item(section('S'), 'F')->article.pages[0];
+  EXPECT_TRUE(starts_with_black_clear(page));
+  const auto t = trace_screen(page);
+  EXPECT_EQ(t.screen.row, 22);
+  EXPECT_EQ(t.screen.col, 0);
+  EXPECT_EQ(t.scrolls, 0);
+}
+
+TEST(Issue, PlaceholdersAreOnePageEach) {
+  const issue::Screen s_b = issue::find_item(section('S'), 'B')->article.pages[0];
+  for (char key : {'C', 'D', 'E'})
+    EXPECT_STREQ(issue::find_item(section('S'), key)->article.pages[0], s_b) << key;
+  EXPECT_NE(screen_text(s_b).find_first_not_of(" \n"), std::string::npos);
+  EXPECT_NE(
+      screen_text(issue::find_item(section('R'), 'D')->article.pages[0]).find_first_not_of(" \n"),
+      std::string::npos);
+}
+
+// The bilingual article carries its French accents as code page 437 bytes,
+// not as UTF-8.
+TEST(Issue, TheFrenchColumnHasItsAccents) {
+  const Article& c = issue::find_item(section('H'), 'C')->article;
+  std::string all;
+  for (int p = 0; p < c.page_count; ++p) all += c.pages[p];
+  const struct {
+    const char* letter;
+    char cp437;
+  } accents[] = {{"e acute", '\x82'}, {"e grave", '\x8A'},   {"e circumflex", '\x88'},
+                 {"a grave", '\x85'}, {"c cedilla", '\x87'}, {"u circumflex", '\x96'},
+                 {"E acute", '\x90'}, {"C cedilla", '\x80'}};
+  for (const auto& a : accents) EXPECT_NE(all.find(a.cp437), std::string::npos) << a.letter;
+  EXPECT_EQ(all.find("\xC3\xA9"), std::string::npos) << "an e acute in UTF-8";
+}
+
+// Every screen of the issue, gathered once for the totals below.
+struct Catalogue {
+  int articles = 0, pages = 0, notice_pages = 0, pictures = 0, menus = 1;  // the cover
+  std::size_t article_bytes = 0, notice_bytes = 0, picture_bytes = 0, menu_bytes = 0;
+  int menu_sections = 0, notice_sections = 0;
+  std::vector<std::string> all_pages;
+  std::vector<std::string> all_screens;
+
+  void add_section(const Section& s) {
+    if (s.kind == issue::SECTION_NOTICE) {
+      ++notice_sections;
+      for (int p = 0; p < s.notice.page_count; ++p, ++notice_pages) {
+        notice_bytes += size_of(s.notice.pages[p]);
+        all_screens.push_back(s.notice.pages[p]);
+      }
+      return;
+    }
+    ++menu_sections;
+    ++menus;
+    menu_bytes += size_of(s.menu);
+    all_screens.push_back(s.menu);
+    for (const issue::MenuItem& item : s.items) {
+      if (item.kind == issue::ITEM_GALLERY) {
+        add_section(*item.gallery);
+      } else if (item.kind == issue::ITEM_SCREEN) {
+        ++pictures;
+        picture_bytes += size_of(item.screen);
+        all_screens.push_back(item.screen);
+      } else {
+        ++articles;
+        article_bytes += size_of(item.article);
+        for (int p = 0; p < item.article.page_count; ++p, ++pages) {
+          all_pages.push_back(item.article.pages[p]);
+          all_screens.push_back(item.article.pages[p]);
+        }
+      }
+    }
   }
+};
+
+Catalogue whole_issue() {
+  Catalogue c;
+  c.menu_bytes = size_of(dialpaper_issue.cover);
+  for (const Section& s : dialpaper_issue.sections) c.add_section(s);
+  return c;
+}
+
+TEST(Issue, TotalsOfTheWholeIssue) {
+  const Catalogue c = whole_issue();
+  EXPECT_EQ(c.menu_sections, 9);
+  EXPECT_EQ(c.notice_sections, 2);
+  EXPECT_EQ(c.articles, 25);
+  EXPECT_EQ(c.pages, 214);
+  EXPECT_EQ(c.article_bytes, 225452u);
+  EXPECT_EQ(c.notice_pages, 9);
+  EXPECT_EQ(c.notice_bytes, 12433u);
+  EXPECT_EQ(c.pictures, 15);
+  EXPECT_EQ(c.picture_bytes, 59719u);
+  EXPECT_EQ(c.menus, 10);
+  EXPECT_EQ(c.menu_bytes, 10970u);
+  const auto [smallest, largest] = std::minmax_element(
+      c.all_pages.begin(), c.all_pages.end(),
+      [](const std::string& x, const std::string& y) { return x.size() < y.size(); });
+  EXPECT_EQ(smallest->size(), 4u);
+  EXPECT_EQ(largest->size(), 3133u);
+  // 253 screens: these, the two intro screens, the cover and three farewells.
+  EXPECT_EQ(c.all_screens.size() + 6, 253u);
+}
+
+TEST(Issue, OneScreenHoldsTheIrregularAttribute) {
+  const Catalogue c = whole_issue();
+  const auto holders =
+      std::count_if(c.all_screens.begin(), c.all_screens.end(),
+                    [](const std::string& s) { return s.find("\x1b[440m") != std::string::npos; });
+  EXPECT_EQ(holders, 1);
 }
 
 std::size_t widest_line(const std::string& page) {
@@ -244,28 +499,38 @@ std::size_t widest_line(const std::string& page) {
   return widest;
 }
 
+// Article pages are text: one clear, at most 23 rows of at most 78 columns;
+// the drawn review conditions and the empty last page of the report apart.
 TEST(Issue, ArticlePagesAreTextScreens) {
   int full_pages = 0, pages = 0;
-  for (const issue::MenuItem& item : section('V').items) {
-    for (int p = 0; p < item.article.page_count; ++p, ++pages) {
-      const std::string page = item.article.pages[p];
-      EXPECT_TRUE(page.starts_with("\x1b[2J"));
-      EXPECT_EQ(page.find("\x1b[2J", 4), std::string::npos) << "one clear per page";
-      const auto lines = std::count(page.begin(), page.end(), '\n');
-      EXPECT_LE(lines, 22) << item.key << p;
-      full_pages += lines == 22;
-      const bool wide_allowed = item.key == 'A' && (p == 0 || p == 2);
-      if (!wide_allowed) {
-        EXPECT_LE(widest_line(page), 78u) << item.key << p;
+  for (const ExpectedSection& e : menu_sections)
+    for (const issue::MenuItem& item : section_of(e).items) {
+      if (item.kind != issue::ITEM_ARTICLE) continue;
+      const bool drawn = e.key == 'S' && item.key == 'F';
+      for (int p = 0; p < item.article.page_count; ++p, ++pages) {
+        const std::string page = item.article.pages[p];
+        SCOPED_TRACE(std::string(1, e.key) + "-" + item.key + " page " + std::to_string(p));
+        EXPECT_TRUE(page.starts_with("\x1b[2J"));
+        if (drawn) continue;
+        EXPECT_EQ(page.find("\x1b[2J", 4), std::string::npos) << "one clear per page";
+        EXPECT_EQ(count_matches(page, std::regex("\\x1b\\[[0-9;]*[ABCDHsuK]")), 0);
+        const auto lines = std::count(page.begin(), page.end(), '\n');
+        EXPECT_LE(lines, 22);
+        full_pages += lines == 22;
+        const bool wide_allowed = e.key == 'V' && item.key == 'A' && (p == 0 || p == 2);
+        if (!wide_allowed) {
+          EXPECT_LE(widest_line(page), 78u);
+        }
+        EXPECT_EQ(trace_screen(page).scrolls, 0);
       }
     }
-  }
+  EXPECT_EQ(pages, 214);
   EXPECT_GT(full_pages * 4, pages * 3);  // most pages are full
-  EXPECT_EQ(widest_line(section('V').items[0].article.pages[0]), 88u);
-  EXPECT_EQ(widest_line(section('V').items[0].article.pages[2]), 90u);
-  // Page 0 of the meteor showers is full.
-  const std::string meteors = section('V').items[0].article.pages[0];
-  EXPECT_EQ(std::count(meteors.begin(), meteors.end(), '\n'), 22);
+  const Article& meteors = section('V').items[0].article;
+  EXPECT_EQ(widest_line(meteors.pages[0]), 88u);
+  EXPECT_EQ(widest_line(meteors.pages[2]), 90u);
+  const std::string first = meteors.pages[0];
+  EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 22);  // full, and wraps once
 }
 
 }  // namespace
