@@ -2,7 +2,9 @@
 // redirected streams and the tests' scripted console each supply one side.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "console/screen.h"
@@ -20,6 +22,14 @@ class OutputSink {
   virtual void bell() {}
   // The last call: flush, restore, leave the final screen in view.
   virtual void finish(const ScreenModel& screen) = 0;
+  // A terminal shows a screen while it is written, a frame at a time: the
+  // stream bytes of one frame (0: not paced), and, after each frame's bytes,
+  // showing the model and answering how many ms the frame still stands.
+  virtual std::size_t frame_bytes() const { return 0; }
+  virtual int show_frame(const ScreenModel& screen) {
+    present(screen);
+    return 0;
+  }
   // False while the display cannot show the screen (a terminal too small):
   // keys then wait until it can.
   virtual bool showing() const { return true; }
@@ -46,6 +56,12 @@ class KeySource {
   // Blocks until a code, the end of input (or an interrupt), or a reason
   // to repaint (the terminal was resized).
   virtual KeyEvent next() = 0;
+  // Lets ms pass while a screen is being written. Typed keys stay pending;
+  // what cannot wait (an end, a typed Ctrl-C, a resize, a stop) is answered.
+  virtual std::optional<KeyEvent> idle(int ms) {
+    (void)ms;
+    return std::nullopt;
+  }
   // Waits, leaving typed keys queued, until the display may have changed
   // (redraw, stop) or the reader is to end (end, also for a typed Ctrl-C).
   virtual KeyEvent wait_for_change() { return next(); }

@@ -61,10 +61,47 @@ void end_program() {
   std::exit(0);
 }
 
+namespace {
+
+// What an event other than a key asks of the console; false for a key.
+bool answer(Core& c, const KeyEvent& e) {
+  switch (e.kind) {
+    case KeyEvent::Kind::key:
+      return false;
+    case KeyEvent::Kind::end:
+      end_program();
+    case KeyEvent::Kind::stop:
+      c.sink->suspend();
+      c.keys->stop_process();
+      c.sink->resume();
+      break;
+    case KeyEvent::Kind::continued:
+      c.sink->resume();
+      break;
+    case KeyEvent::Kind::redraw:
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
 void write_output(std::string_view bytes) {
   Core& c = core();
-  c.display->stream.write(bytes);
-  if (c.sink) c.sink->stream_bytes(bytes);
+  const std::size_t frame = c.sink ? c.sink->frame_bytes() : 0;
+  if (frame == 0) {
+    c.display->stream.write(bytes);
+    if (c.sink) c.sink->stream_bytes(bytes);
+    return;
+  }
+  for (std::size_t at = 0; at < bytes.size(); at += frame) {
+    const std::string_view part = bytes.substr(at, frame);
+    c.display->stream.write(part);
+    c.sink->stream_bytes(part);
+    const int stand_ms = c.sink->show_frame(c.display->screen);
+    if (stand_ms > 0)
+      if (const auto e = c.keys->idle(stand_ms)) answer(c, *e);
+  }
 }
 
 bool key_pending() {
@@ -77,22 +114,7 @@ std::uint8_t read_key() {
     c.sink->present(c.display->screen);
     // While the display cannot show the screen, no key is taken unseen.
     const KeyEvent e = c.sink->showing() ? c.keys->next() : c.keys->wait_for_change();
-    switch (e.kind) {
-      case KeyEvent::Kind::key:
-        return e.code;
-      case KeyEvent::Kind::end:
-        end_program();
-      case KeyEvent::Kind::stop:
-        c.sink->suspend();
-        c.keys->stop_process();
-        c.sink->resume();
-        break;
-      case KeyEvent::Kind::continued:
-        c.sink->resume();
-        break;
-      case KeyEvent::Kind::redraw:
-        break;
-    }
+    if (!answer(c, e)) return e.code;
   }
 }
 

@@ -44,6 +44,22 @@ KeyEvent RedirectedKeys::wait_for_change() {
   }
 }
 
+// The keys are a script; only signals are answered while time passes.
+std::optional<KeyEvent> RedirectedKeys::idle(int ms) {
+  switch (wait_readable(-1, ms)) {
+    case WaitResult::stop:
+      return KeyEvent{KeyEvent::Kind::stop};
+    case WaitResult::continued:
+      return KeyEvent{KeyEvent::Kind::continued};
+    case WaitResult::interrupted:
+      return KeyEvent{KeyEvent::Kind::end};
+    case WaitResult::resized:
+      return KeyEvent{KeyEvent::Kind::redraw};
+    default:
+      return std::nullopt;
+  }
+}
+
 void RedirectedKeys::stop_process() {
   console::stop_process();
 }

@@ -31,6 +31,7 @@ class RedirectedKeys final : public KeySource {
   bool pending() override { return after_zero_; }
   KeyEvent next() override;
   KeyEvent wait_for_change() override;
+  std::optional<KeyEvent> idle(int ms) override;
   void stop_process() override;
 
  private:

@@ -57,12 +57,12 @@ std::string final_screen_text(const ScreenModel& screen, PaintOptions options) {
     for (int c = 0; c < screen_columns && last_row < r; ++c)
       if (!is_black_blank(screen.at(c, r))) last_row = r;
   }
+  // Every row is printed whole, so that on a light terminal the screen still
+  // stands as the PC's black 80-column screen.
   std::string out;
   for (int r = 0; r <= last_row; ++r) {
-    int end = screen_columns;
-    while (end > 0 && is_black_blank(screen.at(end - 1, r))) --end;
     int attr = -1;
-    for (int c = 0; c < end; ++c) {
+    for (int c = 0; c < screen_columns; ++c) {
       const Cell& cell = screen.at(c, r);
       if (cell.attr != attr) out += sgr_for(cell.attr, options.depth);
       attr = cell.attr;
@@ -73,8 +73,8 @@ std::string final_screen_text(const ScreenModel& screen, PaintOptions options) {
   return out;
 }
 
-TerminalOutput::TerminalOutput(int fd, PaintOptions options)
-    : fd_(fd), options_(options), painter_(options) {
+TerminalOutput::TerminalOutput(int fd, PaintOptions options, Clock clock)
+    : fd_(fd), options_(options), clock_(clock), painter_(options) {
   send(enter_screen);
   size_changed();
 }
@@ -107,6 +107,22 @@ void TerminalOutput::present(const ScreenModel& screen) {
     return;
   }
   send(painter_.paint(screen));
+}
+
+std::size_t TerminalOutput::frame_bytes() const {
+  return console_bytes_per_second / frames_per_second;
+}
+
+// Frames follow each other a period apart; after a pause the next one goes
+// up at once.
+int TerminalOutput::show_frame(const ScreenModel& screen) {
+  using namespace std::chrono;
+  present(screen);
+  const auto period = duration_cast<steady_clock::duration>(seconds(1)) / frames_per_second;
+  const auto now = clock_();
+  if (frame_due_ < now) frame_due_ = now;
+  frame_due_ += period;
+  return static_cast<int>(ceil<milliseconds>(frame_due_ - now).count());
 }
 
 bool TerminalOutput::showing() const {
@@ -187,6 +203,25 @@ bool TerminalKeys::end_typed() const {
   for (const KeyEvent& e : decoder_.events())
     if (e.kind == KeyEvent::Kind::end) return true;
   return false;
+}
+
+std::optional<KeyEvent> TerminalKeys::idle(int ms) {
+  using namespace std::chrono;
+  const auto until = steady_clock::now() + milliseconds(ms);
+  for (;;) {
+    if (deferred_) return deferred_event();
+    if (ended_ || end_typed()) return KeyEvent{KeyEvent::Kind::end};
+    const auto left = ceil<milliseconds>(until - steady_clock::now()).count();
+    if (left <= 0) return std::nullopt;
+    const WaitResult w = wait_readable(fd_, static_cast<int>(left));
+    if (const auto kind = signal_event(w)) {
+      deferred_ = *kind;
+      return deferred_event();
+    }
+    if (w == WaitResult::readable && !read_some()) ended_ = true;
+    if (w == WaitResult::interrupted) ended_ = true;
+    if (w == WaitResult::timed_out) return std::nullopt;
+  }
 }
 
 KeyEvent TerminalKeys::wait_for_change() {

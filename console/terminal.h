@@ -5,6 +5,7 @@
 
 #include <termios.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -15,11 +16,20 @@
 
 namespace console {
 
+// The pace at which a PC console of the day put a screen up: the terminal
+// shows a screen while it is written, at this rate, a frame at a time.
+inline constexpr int console_bytes_per_second = 20000;
+inline constexpr int frames_per_second = 60;
+
+using Clock = std::chrono::steady_clock::time_point (*)();
+
 class TerminalOutput final : public OutputSink {
  public:
-  TerminalOutput(int fd, PaintOptions options);
+  TerminalOutput(int fd, PaintOptions options, Clock clock = std::chrono::steady_clock::now);
   void stream_bytes(std::string_view) override {}
   void present(const ScreenModel& screen) override;
+  std::size_t frame_bytes() const override;
+  int show_frame(const ScreenModel& screen) override;
   void bell() override;
   void finish(const ScreenModel& screen) override;
   bool showing() const override;
@@ -32,6 +42,8 @@ class TerminalOutput final : public OutputSink {
 
   int fd_;
   PaintOptions options_;
+  Clock clock_;
+  std::chrono::steady_clock::time_point frame_due_{};  // when the next frame may go up
   Painter painter_;
   int columns_ = 0;
   int rows_ = 0;
@@ -39,7 +51,7 @@ class TerminalOutput final : public OutputSink {
 };
 
 // The screen as lines of text for the terminal's normal screen: every row up
-// to the last one in use or the one above the cursor, trailing black blanks cut.
+// to the last one in use or the one above the cursor, each all 80 columns.
 std::string final_screen_text(const ScreenModel& screen, PaintOptions options);
 
 // What a terminal smaller than the screen shows instead.
@@ -55,6 +67,7 @@ class TerminalKeys final : public KeySource {
   bool pending() override;
   KeyEvent next() override;
   KeyEvent wait_for_change() override;
+  std::optional<KeyEvent> idle(int ms) override;
   void restore_modes() override;
   void stop_process() override;
 

@@ -89,7 +89,9 @@ TEST(Painter, GlyphsInUtf8AndAscii) {
   EXPECT_EQ(s, "+=|.#A");
 }
 
-TEST(FinalScreen, PrintsRowsInUseAndCutsBlackBlanks) {
+// Rows are printed whole, black blanks included, so that a light terminal
+// shows the PC's black screen.
+TEST(FinalScreen, PrintsRowsInUseWhole) {
   ScreenModel s;
   s.at(0, 0) = {'H', 0x07};
   s.at(1, 0) = {'i', 0x07};
@@ -97,8 +99,10 @@ TEST(FinalScreen, PrintsRowsInUseAndCutsBlackBlanks) {
   s.col = 0;
   s.row = 5;  // the cursor on row 6: rows 1-5 are printed
   const std::string text = console::final_screen_text(s, {ColourDepth::ansi_16, true});
-  EXPECT_EQ(text,
-            "\x1b[0;37;40mHi\x1b[0m\r\n\x1b[0m\r\n\x1b[0;37;44m \x1b[0m\r\n\x1b[0m\r\n\x1b[0m\r\n");
+  const std::string blank_row = "\x1b[0;37;40m" + std::string(80, ' ') + "\x1b[0m\r\n";
+  EXPECT_EQ(text, "\x1b[0;37;40mHi" + std::string(78, ' ') + "\x1b[0m\r\n" + blank_row +
+                      "\x1b[0;37;44m \x1b[0;37;40m" + std::string(79, ' ') + "\x1b[0m\r\n" +
+                      blank_row + blank_row);
 }
 
 // With autowrap off, every line of the notice must fit the terminal it is for.

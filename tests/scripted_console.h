@@ -6,7 +6,9 @@
 #include <cctype>
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/backend.h"
@@ -32,16 +34,25 @@ class ScriptedConsole final : public console::OutputSink, public console::KeySou
     finished = true;
     final_screen = screen;
   }
+  std::size_t frame_bytes() const override { return frame; }
+  int show_frame(const console::ScreenModel& screen) override {
+    frames.push_back(screen);
+    return 16;
+  }
 
   // KeySource
   bool pending() override { return !typed_.empty(); }
   console::KeyEvent next() override;
+  std::optional<console::KeyEvent> idle(int) override { return std::exchange(idle_answer, {}); }
 
   std::string output;                              // every stream byte, as written
   std::vector<console::ScreenModel> wait_screens;  // the screen each time a batch was taken
   console::ScreenModel final_screen{};
   bool finished = false;
   int bells = 0;
+  std::size_t frame = 0;                         // stream bytes a frame; 0: not paced
+  std::vector<console::ScreenModel> frames;      // the model after each frame
+  std::optional<console::KeyEvent> idle_answer;  // what the next pause between frames answers
 
  private:
   std::deque<std::string> batches_;

@@ -33,15 +33,34 @@ expected_rows() {
 
 fail() { echo "FAIL: $*"; echo "--- screen:"; tmux_ capture-pane -p -t reader || true; exit 1; }
 
-# Waits until the pane shows the screen LABEL (5 s at most).
+# Waits until the pane has stopped changing: a page is shown while it is
+# written, and a key typed before its end is discarded, as on the PC.
+settle() {
+  local before now
+  before=$(tmux_ capture-pane -p -e -t reader)
+  for _ in $(seq 50); do
+    sleep 0.04
+    now=$(tmux_ capture-pane -p -e -t reader)
+    [ "$now" = "$before" ] && return 0
+    before=$now
+  done
+}
+
+# Waits until the pane shows the screen LABEL (5 s at most), then settles.
 wait_for_screen() {
   expected_rows "$1" > "$work/want"
   for _ in $(seq 250); do
     tmux_ capture-pane -p -t reader > "$work/pane"
     if [ -s "$work/want" ]; then
-      awk -F'\t' 'NR == FNR { pane[FNR] = $0; next } pane[$1] != $2 { bad = 1 } END { exit bad }' \
-        "$work/pane" "$work/want" && return 0
+      # a page is written in full once its key line, written after it, shows
+      if awk -F'\t' 'NR == FNR { pane[FNR] = $0; next } pane[$1] != $2 { bad = 1 } END { exit bad }' \
+        "$work/pane" "$work/want" &&
+        { [[ $1 != *" page "* ]] || grep -q '<ESC>Quit this article' "$work/pane"; }; then
+        settle
+        return 0
+      fi
     elif sed -n 3p "$work/pane" | grep -q '^   <D>Pgdown'; then
+      settle
       return 0
     fi
     sleep 0.02

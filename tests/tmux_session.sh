@@ -8,14 +8,31 @@ binary=$1
 sock="dialpaper-test-$$"
 session=reader
 tmux_() { tmux -L "$sock" "$@"; }
-cleanup() { tmux_ kill-server 2>/dev/null || true; }
+work=$(mktemp -d)
+cleanup() { tmux_ kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; echo "--- screen:"; tmux_ capture-pane -p -t $session || true; exit 1; }
 
-# Waits until the pane shows the text (or gives up after 5 s).
+# Waits until the pane has stopped changing: a screen is shown while it is
+# written, and a key typed before its end is discarded, as on the PC.
+settle() {
+  local before now
+  before=$(tmux_ capture-pane -p -e -t $session)
+  for _ in $(seq 50); do
+    sleep 0.05
+    now=$(tmux_ capture-pane -p -e -t $session)
+    [ "$now" = "$before" ] && return 0
+    before=$now
+  done
+}
+
+# Waits until the pane shows the text (or gives up after 5 s), then settles.
 wait_for() {
   for _ in $(seq 50); do
-    tmux_ capture-pane -p -t $session | grep -qF -- "$1" && return 0
+    if tmux_ capture-pane -p -t $session | grep -qF -- "$1"; then
+      settle
+      return 0
+    fi
     sleep 0.1
   done
   fail "never showed: $1"
@@ -44,6 +61,18 @@ expect_restored_by() {
 tmux_ -f /dev/null new-session -d -s $session -x 80 -y 25 "bash --norc --noprofile"
 tmux_ set -t $session status off
 tmux_ send-keys -t $session "PS1='$ '; '$binary'" Enter
+
+# The title assembles while it is written: captures taken meanwhile show
+# distinct stages before the whole title (its last row written is row 19).
+stages=$work/stages
+: > "$stages"
+for _ in $(seq 100); do
+  tmux_ capture-pane -p -t $session > "$work/now"
+  grep -q '▄▄' "$work/now" && md5sum < "$work/now" >> "$stages"
+  grep -q 'Volume 2' "$work/now" && grep -q 'THE ELECTRONIC MAGAZINE' "$work/now" && break
+  sleep 0.02
+done
+[ "$(sort -u "$stages" | wc -l)" -ge 3 ] || fail "the title did not assemble in stages"
 wait_for "THE ELECTRONIC MAGAZINE"
 press x "How to reach us"
 press x "Writer's Block"
