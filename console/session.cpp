@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "console/backend.h"
+#include "console/colour_query.h"
 #include "console/redirected.h"
 #include "console/signals.h"
 #include "console/terminal.h"
@@ -21,6 +22,9 @@ std::optional<RedirectedOutput> redirected_output;
 std::optional<TerminalOutput> terminal_output;
 std::optional<RedirectedKeys> redirected_keys;
 std::optional<TerminalKeys> terminal_keys;
+
+// How long a terminal has to answer what it is asked at start.
+constexpr int colour_query_wait_ms = 300;
 
 // A closed standard descriptor would be taken by the next file the console
 // opens (the signal pipe, say) and read or written as if it were the input or
@@ -46,17 +50,24 @@ void start_console() {
   if (input_terminal || output_terminal)
     facts = probe_terminal(output_terminal ? STDOUT_FILENO : STDIN_FILENO);
 
-  OutputSink* sink = nullptr;
-  if (output_terminal) {
-    sink = &terminal_output.emplace(STDOUT_FILENO, PaintOptions{facts.depth, facts.utf8});
-  } else {
-    sink = &redirected_output.emplace(STDOUT_FILENO);
-  }
   KeySource* keys = nullptr;
   if (input_terminal) {
     keys = &terminal_keys.emplace(STDIN_FILENO, KeyDecoder(facts.key_strings, facts.utf8));
   } else {
     keys = &redirected_keys.emplace(STDIN_FILENO);
+  }
+  // With the keys raw, a terminal that says nothing of 24-bit colour is asked.
+  if (input_terminal && output_terminal && facts.depth != ColourDepth::true_colour) {
+    const QueryAnswer answer = ask_true_colour(STDIN_FILENO, STDOUT_FILENO, colour_query_wait_ms);
+    if (answer.true_colour) facts.depth = ColourDepth::true_colour;
+    terminal_keys->take_typed(answer.typed);
+  }
+  OutputSink* sink = nullptr;
+  if (output_terminal) {
+    sink = &terminal_output.emplace(STDOUT_FILENO, PaintOptions{facts.depth, facts.utf8},
+                                    facts.cursor_shape);
+  } else {
+    sink = &redirected_output.emplace(STDOUT_FILENO);
   }
   attach(*sink, *keys);
 }

@@ -16,6 +16,10 @@ constexpr int esc_wait_ms = 50;  // how long a lone ESC waits to become a sequen
 
 constexpr const char* enter_screen = "\x1b[?1049h\x1b[?7l\x1b[0m\x1b[2J";
 constexpr const char* leave_screen = "\x1b[0m\x1b[?7h\x1b[?1049l";
+// The PC text mode's cursor, a blinking underline (DECSCUSR 3), and back to
+// the terminal's own (DECSCUSR 0).
+constexpr const char* pc_cursor = "\x1b[3 q";
+constexpr const char* own_cursor = "\x1b[0 q";
 
 bool is_black_blank(const Cell& c) {
   return c.ch == ' ' && (c.attr & 0xF0) == 0;
@@ -73,9 +77,14 @@ std::string final_screen_text(const ScreenModel& screen, PaintOptions options) {
   return out;
 }
 
-TerminalOutput::TerminalOutput(int fd, PaintOptions options, Clock clock)
-    : fd_(fd), options_(options), clock_(clock), painter_(options) {
-  send(enter_screen);
+TerminalOutput::TerminalOutput(int fd, PaintOptions options, bool pc_cursor_shape, Clock clock)
+    : fd_(fd),
+      options_(options),
+      clock_(clock),
+      enter_(std::string(enter_screen) + (pc_cursor_shape ? pc_cursor : "")),
+      leave_(std::string(pc_cursor_shape ? own_cursor : "") + leave_screen),
+      painter_(options) {
+  send(enter_);
   size_changed();
 }
 
@@ -130,12 +139,12 @@ bool TerminalOutput::showing() const {
 }
 
 void TerminalOutput::suspend() {
-  if (!finished_) send(leave_screen);
+  if (!finished_) send(leave_);
 }
 
 void TerminalOutput::resume() {
   if (finished_) return;
-  send(enter_screen);
+  send(enter_);
   columns_ = rows_ = 0;  // the next present measures, clears and paints it all
   painter_.invalidate();
 }
@@ -147,7 +156,7 @@ void TerminalOutput::bell() {
 void TerminalOutput::finish(const ScreenModel& screen) {
   if (finished_) return;
   finished_ = true;
-  send(leave_screen + final_screen_text(screen, options_));
+  send(leave_ + final_screen_text(screen, options_));
 }
 
 TerminalKeys::TerminalKeys(int fd, KeyDecoder decoder) : fd_(fd), decoder_(std::move(decoder)) {
@@ -169,6 +178,10 @@ void TerminalKeys::take_terminal() {
 void TerminalKeys::restore_modes() {
   if (raw_) tcsetattr(fd_, TCSAFLUSH, &saved_);
   raw_ = false;
+}
+
+void TerminalKeys::take_typed(std::string_view bytes) {
+  decoder_.feed(bytes);
 }
 
 void TerminalKeys::stop_process() {

@@ -25,7 +25,10 @@ using Clock = std::chrono::steady_clock::time_point (*)();
 
 class TerminalOutput final : public OutputSink {
  public:
-  TerminalOutput(int fd, PaintOptions options, Clock clock = std::chrono::steady_clock::now);
+  // pc_cursor_shape: the terminal takes DECSCUSR, so the cursor can be the
+  // PC's while the reader runs.
+  TerminalOutput(int fd, PaintOptions options, bool pc_cursor_shape = false,
+                 Clock clock = std::chrono::steady_clock::now);
   void stream_bytes(std::string_view) override {}
   void present(const ScreenModel& screen) override;
   std::size_t frame_bytes() const override;
@@ -43,6 +46,8 @@ class TerminalOutput final : public OutputSink {
   int fd_;
   PaintOptions options_;
   Clock clock_;
+  std::string enter_;  // what takes the terminal, and what gives it back
+  std::string leave_;
   std::chrono::steady_clock::time_point frame_due_{};  // when the next frame may go up
   Painter painter_;
   int columns_ = 0;
@@ -70,6 +75,8 @@ class TerminalKeys final : public KeySource {
   std::optional<KeyEvent> idle(int ms) override;
   void restore_modes() override;
   void stop_process() override;
+  // Bytes read before the keys were (while the terminal was asked about itself).
+  void take_typed(std::string_view bytes);
 
  private:
   void take_terminal();

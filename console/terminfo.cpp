@@ -59,6 +59,9 @@ TerminalFacts probe_terminal(int fd) {
   }
   for (KeyString& k : builtin_key_strings()) facts.key_strings.push_back(std::move(k));
   facts.depth = colour_depth(have_terminfo);
+  const char* term = std::getenv("TERM");
+  facts.cursor_shape = (have_terminfo && !string_capability("Ss").empty()) ||
+                       (term && std::string_view(term).starts_with("xterm"));
   facts.utf8 = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
   return facts;
 }

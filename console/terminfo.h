@@ -13,6 +13,7 @@ struct TerminalFacts {
   ColourDepth depth = ColourDepth::ansi_16;
   bool utf8 = false;
   std::vector<KeyString> key_strings;  // terminfo's first, then the built-in forms
+  bool cursor_shape = false;           // DECSCUSR: terminfo's Ss, or the xterm family
 };
 
 // Reads terminfo for the terminal on fd, COLORTERM and the locale's charset.

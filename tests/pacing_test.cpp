@@ -77,7 +77,7 @@ TEST(Pacing, TerminalFramesStandASixtiethOfASecond) {
   const int null_fd = open("/dev/null", O_WRONLY);
   ASSERT_GE(null_fd, 0);
   {
-    console::TerminalOutput out(null_fd, {}, fake_clock);
+    console::TerminalOutput out(null_fd, {}, false, fake_clock);
     EXPECT_EQ(out.frame_bytes(), 333u);  // 20,000 bytes a second
     const console::ScreenModel screen;
     EXPECT_EQ(out.show_frame(screen), 17);

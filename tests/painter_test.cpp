@@ -3,6 +3,7 @@
 #include "console/painter.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <random>
@@ -122,6 +123,41 @@ TEST(FinalScreen, SizeNoticeFitsTheTerminalItNames) {
     EXPECT_NE(words.find(std::to_string(columns) + " by 10"), std::string::npos);
     EXPECT_NE(words.find("press Ctrl-C to leave."), std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What a TerminalOutput sends, read back through a pipe.
+std::string sent_by(bool pc_cursor_shape) {
+  int fds[2];
+  EXPECT_EQ(pipe(fds), 0);
+  {
+    console::TerminalOutput out(fds[1], {ColourDepth::ansi_16, true}, pc_cursor_shape);
+    out.finish(ScreenModel{});
+  }
+  close(fds[1]);
+  std::string got;
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(fds[0], buf, sizeof buf)) > 0) got.append(buf, static_cast<std::size_t>(n));
+  close(fds[0]);
+  return got;
+}
+
+// Where the terminal takes DECSCUSR, the cursor is the PC's blinking
+// underline while the reader runs, and the terminal's own again at the end.
+TEST(TerminalOutput, TakesThePcCursorAndGivesItBack) {
+  const std::string shaped = sent_by(true);
+  const auto on = shaped.find("\x1b[3 q");
+  const auto off = shaped.find("\x1b[0 q");
+  ASSERT_NE(on, std::string::npos);
+  ASSERT_NE(off, std::string::npos);
+  EXPECT_LT(on, off);
+  EXPECT_LT(off, shaped.find("\x1b[?1049l"));  // before leaving the alternate screen
+  const std::string plain = sent_by(false);
+  EXPECT_EQ(plain.find(" q"), std::string::npos);
 }
 
 }  // namespace
