@@ -154,4 +154,27 @@ echo "$after" | grep -qF "strike a key" || fail "the final screen did not stay o
 tmux_ send-keys -t $session "echo still-echoing" Enter
 wait_for "still-echoing"
 tmux_ capture-pane -p -t $session | grep -q '^still-echoing' || fail "the shell does not read lines"
+# On a light terminal the screen printed back at exit stands as the PC's
+# black screen: every row black to column 80, no cell in the terminal's own
+# background before the prompt.
+light=light
+tmux_ new-session -d -s $light -x 80 -y 25 "bash --norc --noprofile"
+tmux_ set -t $light window-style 'bg=white'
+tmux_ set -t $light status off
+tmux_ send-keys -t $light "PS1='$ '; '$binary' /0" Enter
+session=$light
+wait_for "Writer's Block"
+press Q "Please strike a key to return to DOS"
+tmux_ send-keys -t $light x
+sleep 0.3
+tmux_ send-keys -t $light "echo light-done" Enter
+wait_for "light-done"
+rows=$(tmux_ capture-pane -p -e -N -t $light | sed '/light-done/,$d')
+echo "$rows" | head -1 | grep -qE '(48;5;16|48;2;0;0;0|40)m' || fail "the printed screen is not black"
+echo "$rows" | grep -qE '\[(49|0)m|;49m' && fail "a cell of the printed screen is not black"
+while IFS= read -r row; do
+  width=$(printf '%s' "$row" | sed 's/\x1b\[[0-9;]*m//g' | wc -m)
+  [ "$width" -eq 80 ] || fail "a row of the printed screen is $width columns, not 80"
+done <<< "$rows"
+
 echo "tmux session: 1 passed, 0 failed"
