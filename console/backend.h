@@ -23,10 +23,12 @@ class OutputSink {
   // The last call: flush, restore, leave the final screen in view.
   virtual void finish(const ScreenModel& screen) = 0;
   // A terminal shows a screen while it is written, a frame at a time: the
-  // stream bytes of one frame (0: not paced), and, after each frame's bytes,
-  // showing the model and answering how many ms the frame still stands.
+  // stream bytes of one frame at most (0: not paced), and, after each
+  // frame's bytes, showing the model and answering how many ms the screen
+  // still takes before the next bytes may follow.
   virtual std::size_t frame_bytes() const { return 0; }
-  virtual int show_frame(const ScreenModel& screen) {
+  virtual int show_frame(const ScreenModel& screen, std::size_t bytes) {
+    (void)bytes;
     present(screen);
     return 0;
   }

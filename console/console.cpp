@@ -98,7 +98,7 @@ void write_output(std::string_view bytes) {
     const std::string_view part = bytes.substr(at, frame);
     c.display->stream.write(part);
     c.sink->stream_bytes(part);
-    const int stand_ms = c.sink->show_frame(c.display->screen);
+    const int stand_ms = c.sink->show_frame(c.display->screen, part.size());
     if (stand_ms > 0)
       if (const auto e = c.keys->idle(stand_ms)) answer(c, *e);
   }

@@ -122,16 +122,16 @@ std::size_t TerminalOutput::frame_bytes() const {
   return console_bytes_per_second / frames_per_second;
 }
 
-// Frames follow each other a period apart; after a pause the next one goes
-// up at once.
-int TerminalOutput::show_frame(const ScreenModel& screen) {
+// The screen's bytes take their time at the console's pace, counted from
+// the first byte after a pause; a frame waits only for what is due.
+int TerminalOutput::show_frame(const ScreenModel& screen, std::size_t bytes) {
   using namespace std::chrono;
   present(screen);
-  const auto period = duration_cast<steady_clock::duration>(seconds(1)) / frames_per_second;
   const auto now = clock_();
   if (frame_due_ < now) frame_due_ = now;
-  frame_due_ += period;
-  return static_cast<int>(ceil<milliseconds>(frame_due_ - now).count());
+  frame_due_ += duration_cast<steady_clock::duration>(seconds(1)) *
+                static_cast<std::int64_t>(bytes) / console_bytes_per_second;
+  return static_cast<int>(floor<milliseconds>(frame_due_ - now).count());
 }
 
 bool TerminalOutput::showing() const {

@@ -32,7 +32,7 @@ class TerminalOutput final : public OutputSink {
   void stream_bytes(std::string_view) override {}
   void present(const ScreenModel& screen) override;
   std::size_t frame_bytes() const override;
-  int show_frame(const ScreenModel& screen) override;
+  int show_frame(const ScreenModel& screen, std::size_t bytes) override;
   void bell() override;
   void finish(const ScreenModel& screen) override;
   bool showing() const override;

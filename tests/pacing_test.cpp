@@ -66,26 +66,27 @@ TEST(Pacing, ACtrlCWhileAScreenIsWrittenEndsAtOnce) {
   EXPECT_EQ(con.frames.size(), 1u);
 }
 
-// The terminal's frames stand a sixtieth of a second each; after a pause
-// the next goes up at once.
+// The terminal takes a screen at 20,000 bytes a second; after a pause
+// the count starts afresh.
 std::chrono::steady_clock::time_point fake_now;
 std::chrono::steady_clock::time_point fake_clock() {
   return fake_now;
 }
 
-TEST(Pacing, TerminalFramesStandASixtiethOfASecond) {
+TEST(Pacing, TheTerminalTakesTwentyThousandBytesASecond) {
   const int null_fd = open("/dev/null", O_WRONLY);
   ASSERT_GE(null_fd, 0);
   {
     console::TerminalOutput out(null_fd, {}, false, fake_clock);
     EXPECT_EQ(out.frame_bytes(), 333u);  // 20,000 bytes a second
     const console::ScreenModel screen;
-    EXPECT_EQ(out.show_frame(screen), 17);
-    EXPECT_EQ(out.show_frame(screen), 34);  // no time has passed: two frames to stand
-    fake_now += std::chrono::milliseconds(34);
-    EXPECT_EQ(out.show_frame(screen), 17);
+    EXPECT_EQ(out.show_frame(screen, 333), 16);  // 333 bytes at 20,000 a second
+    EXPECT_EQ(out.show_frame(screen, 333), 33);  // no time has passed: both frames due
+    fake_now += std::chrono::milliseconds(33);
+    EXPECT_EQ(out.show_frame(screen, 1), 0);     // a newline takes a twentieth of a ms
+    EXPECT_EQ(out.show_frame(screen, 333), 17);  // and what was left over counts
     fake_now += std::chrono::seconds(1);
-    EXPECT_EQ(out.show_frame(screen), 17);  // after a pause, at once
+    EXPECT_EQ(out.show_frame(screen, 333), 16);  // after a pause, counted afresh
   }
   close(null_fd);
 }

@@ -35,7 +35,7 @@ class ScriptedConsole final : public console::OutputSink, public console::KeySou
     final_screen = screen;
   }
   std::size_t frame_bytes() const override { return frame; }
-  int show_frame(const console::ScreenModel& screen) override {
+  int show_frame(const console::ScreenModel& screen, std::size_t) override {
     frames.push_back(screen);
     return 16;
   }

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# How long a screen takes on a terminal, from the key to the whole screen:
+# the title, the cover, picture K of the ads and a full article page, under
+# tmux at 80x25. Prints milliseconds; a measurement, not a test.
+#
+#   bench/pace.sh [DIALPAPER_BINARY]
+set -euo pipefail
+export LC_ALL=C.UTF-8
+binary=${1:-build/release/dialpaper}
+sock="dialpaper-pace-$$"
+tmux_() { tmux -L "$sock" "$@"; }
+trap 'tmux_ kill-server 2>/dev/null || true' EXIT
+now_ms() { date +%s%3N; }
+capture() { tmux_ capture-pane -p -e -t pace; }
+# Waits until the pane stops changing; prints what it shows.
+settled() {
+  local before now
+  before=$(capture)
+  while sleep 0.1; now=$(capture); [ "$now" != "$before" ]; do before=$now; done
+  printf '%s' "$now"
+}
+# Milliseconds from now until the pane shows exactly $1 (10 s at most).
+until_shows() {
+  local start=$(now_ms)
+  while [ "$(capture)" != "$1" ]; do
+    sleep 0.005
+    [ $(($(now_ms) - start)) -gt 10000 ] && { echo "never"; return; }
+  done
+  echo $(($(now_ms) - start))
+}
+
+start() {
+  tmux_ kill-server 2>/dev/null || true
+  sleep 0.2
+  tmux_ -f /dev/null new-session -d -s pace -x 80 -y 25 "'$binary' $1"
+  tmux_ set -t pace status off
+}
+
+# The title, from the start of the program (twice: once to learn it).
+start ""
+title=$(settled)
+start ""
+echo "title: $(until_shows "$title") ms from the start"
+
+start /0
+cover=$(settled)
+tmux_ send-keys -t pace b
+settled > /dev/null
+tmux_ send-keys -t pace k
+k=$(settled)
+tmux_ send-keys -t pace x
+settled > /dev/null
+tmux_ send-keys -t pace k
+echo "picture K: $(until_shows "$k") ms from the key"
+tmux_ send-keys -t pace x
+settled > /dev/null
+tmux_ send-keys -t pace r
+echo "cover: $(until_shows "$cover") ms from the key"
+tmux_ send-keys -t pace w
+settled > /dev/null
+tmux_ send-keys -t pace a
+settled > /dev/null
+tmux_ send-keys -t pace d
+page=$(settled)
+tmux_ send-keys -t pace u
+settled > /dev/null
+tmux_ send-keys -t pace d
+echo "article page (W-A page 1, $(wc -c < issue/content/w/a/02.ans) bytes): $(until_shows "$page") ms from the key"
