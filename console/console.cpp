@@ -61,9 +61,11 @@ void end_program() {
   std::exit(0);
 }
 
+// The popups and the save dialog draw on the model too, but with nothing to
+// show it they draw for no one; the stream's bytes are the whole output.
 void write_output(std::string_view bytes) {
   Core& c = core();
-  c.display->stream.write(bytes);
+  if (c.sink == nullptr || c.sink->shows_model()) c.display->stream.write(bytes);
   if (c.sink) c.sink->stream_bytes(bytes);
 }
 
