@@ -54,6 +54,7 @@ bench:
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/dialpaper_bench
+	bench/tour.sh build/bench
 
 # dialpaper_VERSION_ARCH.deb in build/release, then lintian, an unpacked
 # install run with redirected input and output, and its man page formatted.

@@ -2,10 +2,14 @@
 // to paint them on a terminal.
 //   make bench
 #include <benchmark/benchmark.h>
+#include <vterm.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "bench/reference_interpreter.h"
+#include "bench/tour.h"
 #include "console/ansi_stream.h"
 #include "console/key_decoder.h"
 #include "console/painter.h"
@@ -15,39 +19,59 @@ namespace {
 
 using issue::dialpaper_issue;
 
-void add_section(std::vector<issue::Screen>& out, const issue::Section& s) {
-  if (s.menu) out.push_back(s.menu);
-  for (int i = 0; i < s.notice.page_count; ++i) out.push_back(s.notice.pages[i]);
-  for (const issue::MenuItem& item : s.items) {
-    if (item.screen) out.push_back(item.screen);
-    for (int i = 0; i < item.article.page_count; ++i) out.push_back(item.article.pages[i]);
-    if (item.gallery) add_section(out, *item.gallery);
-  }
-}
-
-std::vector<issue::Screen> every_screen() {
-  std::vector<issue::Screen> out = {dialpaper_issue.intro[0], dialpaper_issue.intro[1],
-                                    dialpaper_issue.cover};
-  for (const issue::Section& s : dialpaper_issue.sections) add_section(out, s);
-  for (issue::Screen f : dialpaper_issue.farewell) out.push_back(f);
+// Every screen's bytes, as show_screen writes them (the screen, then LF).
+std::vector<std::string> screen_writes() {
+  std::vector<std::string> out;
+  for (issue::Screen s : bench::every_screen(dialpaper_issue)) out.push_back(std::string(s) + "\n");
   return out;
 }
 
-void BM_InterpretEveryScreen(benchmark::State& state) {
-  const std::vector<issue::Screen> screens = every_screen();
+template <typename Interpreter>
+void interpret_every_screen(benchmark::State& state, Interpreter&& write) {
+  const std::vector<std::string> screens = screen_writes();
   std::size_t bytes = 0;
-  for (issue::Screen s : screens) bytes += std::strlen(s);
-  console::ScreenModel model;
-  console::AnsiStream stream(model);
+  for (const std::string& s : screens) bytes += s.size();
   for (auto _ : state) {
-    for (issue::Screen s : screens) stream.write(s);
-    benchmark::DoNotOptimize(model.cells.data());
+    for (const std::string& s : screens) write(s);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   state.counters["screens"] = static_cast<double>(screens.size());
   state.counters["issue_bytes"] = static_cast<double>(bytes);
 }
+
+// The console's interpreter: parser, stream and cells.
+void BM_InterpretEveryScreen(benchmark::State& state) {
+  console::ScreenModel model;
+  console::AnsiStream stream(model);
+  interpret_every_screen(state, [&](const std::string& s) {
+    stream.write(s);
+    benchmark::DoNotOptimize(model.cells.data());
+  });
+}
 BENCHMARK(BM_InterpretEveryScreen);
+
+// The plain switch-based interpreter of the same dialect (bench/).
+void BM_ReferenceEveryScreen(benchmark::State& state) {
+  bench::ReferenceInterpreter reference;
+  interpret_every_screen(state, [&](const std::string& s) {
+    reference.write(s);
+    benchmark::DoNotOptimize(reference.cells.data());
+  });
+}
+BENCHMARK(BM_ReferenceEveryScreen);
+
+// libvterm's parser, state and screen at 80x25, UTF-8 off, on the same bytes.
+void BM_LibvtermEveryScreen(benchmark::State& state) {
+  VTerm* vt = vterm_new(25, 80);
+  vterm_set_utf8(vt, 0);
+  VTermScreen* screen = vterm_obtain_screen(vt);
+  vterm_screen_reset(screen, 1);
+  interpret_every_screen(state, [&](const std::string& s) {
+    benchmark::DoNotOptimize(vterm_input_write(vt, s.data(), s.size()));
+  });
+  vterm_free(vt);
+}
+BENCHMARK(BM_LibvtermEveryScreen);
 
 // A terminal that sends ESC [ and then parameters without end, in reads of
 // 4 KB: the cost per byte stays flat as the sequence grows.

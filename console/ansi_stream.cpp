@@ -45,13 +45,13 @@ struct StreamHandlers {
   }
   /* ED -- Erase Display: ANSI.SYS clears the whole screen for every form */
   static void erase_display(AnsiStream& s, const CsiCommand&) {
-    s.screen_.fill(whole_screen, {' ', s.attributes_.byte()});
+    s.screen_.fill(whole_screen, {' ', s.attr_});
     s.screen_.move_to(0, 0);
   }
   /* EL -- Erase Line, from the cursor to the end of the row */
   static void erase_line(AnsiStream& s, const CsiCommand&) {
     s.screen_.fill({s.screen_.col, s.screen_.row, screen_columns - 1, s.screen_.row},
-                   {' ', s.attributes_.byte()});
+                   {' ', s.attr_});
   }
   /* SCP -- Save Cursor Position */
   static void save_cursor(AnsiStream& s, const CsiCommand&) {
@@ -64,7 +64,10 @@ struct StreamHandlers {
   }
   /* SGR -- Select Graphic Rendition */
   static void select_attributes(AnsiStream& s, const CsiCommand& c) {
-    StreamAttributes& a = s.attributes_;
+    set_attributes(s.attributes_, c);
+    s.attr_ = s.attributes_.byte();
+  }
+  static void set_attributes(StreamAttributes& a, const CsiCommand& c) {
     const int n = c.count == 0 ? 1 : c.count;
     for (int i = 0; i < n; ++i) {
       const int p = c.param(i, 0);
@@ -99,19 +102,38 @@ struct StreamHandlers {
   }();
 };
 
+// Runs of glyphs go to the cells without the state machine; everything
+// else is fed to it a byte at a time.
 void AnsiStream::write(std::string_view bytes) {
-  for (char b : bytes) parser_.feed(static_cast<std::uint8_t>(b), *this);
+  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const auto* const end = p + bytes.size();
+  while (p != end) {
+    if (const std::size_t run = parser_.printable_run(p, end)) {
+      print_run(p, run);
+      p += run;
+    } else {
+      parser_.feed(*p++, *this);
+    }
+  }
 }
 
-void AnsiStream::print(std::uint8_t glyph) {
-  screen_.at(screen_.col, screen_.row) = {glyph, attributes_.byte()};
-  if (++screen_.col == screen_columns) line_feed();
+void AnsiStream::print_run(const std::uint8_t* glyphs, std::size_t count) {
+  while (count > 0) {
+    const auto room = static_cast<std::size_t>(screen_columns - screen_.col);
+    const std::size_t n = count < room ? count : room;
+    Cell* cell = &screen_.at(screen_.col, screen_.row);
+    for (std::size_t i = 0; i < n; ++i) cell[i] = {glyphs[i], attr_};
+    glyphs += n;
+    count -= n;
+    screen_.col += static_cast<int>(n);
+    if (screen_.col == screen_columns) line_feed();
+  }
 }
 
 void AnsiStream::line_feed() {
   screen_.col = 0;
   if (screen_.row == screen_rows - 1) {
-    screen_.scroll_up(whole_screen, attributes_.byte());
+    screen_.scroll_up(whole_screen, attr_);
   } else {
     ++screen_.row;
   }

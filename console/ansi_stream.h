@@ -29,7 +29,7 @@ struct StreamAttributes {
   std::uint8_t byte() const;
 };
 
-class AnsiStream : private AnsiPerformer {
+class AnsiStream {
  public:
   explicit AnsiStream(ScreenModel& screen) : screen_(screen) {}
 
@@ -40,15 +40,19 @@ class AnsiStream : private AnsiPerformer {
 
  private:
   friend struct StreamHandlers;
+  friend class AnsiParser;
 
-  void print(std::uint8_t glyph) override;
-  void execute(std::uint8_t control) override;
-  void csi_dispatch(const CsiCommand& command) override;
+  // A run of glyphs, a row at a time.
+  void print_run(const std::uint8_t* glyphs, std::size_t count);
+  void print(std::uint8_t glyph) { print_run(&glyph, 1); }
+  void execute(std::uint8_t control);
+  void csi_dispatch(const CsiCommand& command);
   void line_feed();
 
   ScreenModel& screen_;
   AnsiParser parser_;
   StreamAttributes attributes_;
+  std::uint8_t attr_ = attributes_.byte();  // attributes_ as a cell's byte
   int saved_col_ = 0;
   int saved_row_ = 0;
 };

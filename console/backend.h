@@ -40,6 +40,9 @@ class OutputSink {
   // everything at the next present.
   virtual void suspend() {}
   virtual void resume() {}
+  // False when nothing can ever show the model (output that is not a
+  // terminal): the stream's bytes then go out without being interpreted.
+  virtual bool shows_model() const { return true; }
 };
 
 struct KeyEvent {

@@ -86,11 +86,13 @@ bool answer(Core& c, const KeyEvent& e) {
 
 }  // namespace
 
+// With nothing to show the model (redirected output), the popups and the
+// save dialog draw on it for no one: the stream's bytes are the whole output.
 void write_output(std::string_view bytes) {
   Core& c = core();
   const std::size_t frame = c.sink ? c.sink->frame_bytes() : 0;
   if (frame == 0) {
-    c.display->stream.write(bytes);
+    if (c.sink == nullptr || c.sink->shows_model()) c.display->stream.write(bytes);
     if (c.sink) c.sink->stream_bytes(bytes);
     return;
   }

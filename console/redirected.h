@@ -18,6 +18,7 @@ class RedirectedOutput final : public OutputSink {
   void stream_bytes(std::string_view bytes) override { out_.write(bytes); }
   void present(const ScreenModel&) override {}
   void finish(const ScreenModel&) override { out_.flush(); }
+  bool shows_model() const override { return false; }
 
  private:
   CrLfStream out_;

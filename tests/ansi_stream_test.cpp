@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "issue/model.h"
 #include "tests/scripted_console.h"
 
 namespace {
@@ -94,6 +95,15 @@ const StreamCase stream_cases[] = {
      0x07,
      6,
      1},
+    {"one run of glyphs wraps and scrolls",
+     {"\x1b[25;75H0123456789"},
+     24,
+     75,
+     "012345",
+     0x07,
+     5,
+     25},
+    {"a run ends at a control and goes on after it", {"ab\rc\td"}, 1, 1, "cb      d", 0x07, 10, 1},
     {"unknown final and private marker are ignored", {"\x1b[?25lX\x1b[5n"}, 1, 1, "X", 0x07, 2, 1},
     {"ESC without '[' is dropped",
      {"\x1b"
@@ -144,6 +154,61 @@ TEST(Stream, AttributesPersistAcrossWrites) {
   stream.write("x");
   EXPECT_EQ(screen.at(0, 0).attr, 0x0B);
   EXPECT_EQ(stream.attributes().byte(), 0x0B);
+}
+
+void add_screens(std::vector<std::string>& out, const issue::Section& s) {
+  if (s.menu) out.emplace_back(s.menu);
+  for (int i = 0; i < s.notice.page_count; ++i) out.emplace_back(s.notice.pages[i]);
+  for (const issue::MenuItem& item : s.items) {
+    if (item.screen) out.emplace_back(item.screen);
+    for (int i = 0; i < item.article.page_count; ++i) out.emplace_back(item.article.pages[i]);
+    if (item.gallery) add_screens(out, *item.gallery);
+  }
+}
+
+// Every screen of the issue one after another, as one string.
+std::string every_screen() {
+  const issue::Issue& magazine = issue::dialpaper_issue;
+  std::vector<std::string> screens = {magazine.intro[0], magazine.intro[1], magazine.cover};
+  for (const issue::Section& s : magazine.sections) add_screens(screens, s);
+  std::string all;
+  for (const std::string& s : screens) all += s + "\n";
+  return all;
+}
+
+// Runs of text and sequences cut anywhere leave the cells as one write does.
+TEST(Stream, EveryScreenWrittenInPiecesLeavesWhatOneWriteLeaves) {
+  const std::string all = every_screen();
+  ScreenModel whole;
+  AnsiStream(whole).write(all);
+  for (std::size_t piece : {1, 2, 7, 79, 80, 81, 4096}) {
+    ScreenModel cut;
+    AnsiStream stream(cut);
+    for (std::size_t at = 0; at < all.size(); at += piece)
+      stream.write(std::string_view(all).substr(at, piece));
+    SCOPED_TRACE(piece);
+    EXPECT_EQ(cut.cells, whole.cells);
+    EXPECT_EQ(cut.col, whole.col);
+    EXPECT_EQ(cut.row, whole.row);
+  }
+}
+
+TEST(Screen, FillBlanksJustTheRectangle) {
+  ScreenModel screen;
+  screen.fill({3, 2, 5, 4}, {'#', 0x1F});
+  int filled = 0;
+  for (int r = 0; r < 25; ++r)
+    for (int c = 0; c < 80; ++c) {
+      const bool inside = c >= 3 && c <= 5 && r >= 2 && r <= 4;
+      filled += inside;
+      EXPECT_EQ(screen.at(c, r), (inside ? console::Cell{'#', 0x1F} : console::Cell{}))
+          << c << "," << r;
+    }
+  EXPECT_EQ(filled, 9);
+  screen.fill({0, 23, 79, 24}, {'=', 0x20});
+  EXPECT_EQ(row_text(screen, 24), std::string(80, '='));
+  EXPECT_EQ(row_text(screen, 25), std::string(80, '='));
+  EXPECT_EQ(screen.at(79, 22), console::Cell{});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "issue/model.h"
+#include "reader/reader.h"
 #include "reader/save.h"
 #include "tests/screen_trace.h"
 #include "tests/scripted_console.h"
@@ -61,6 +62,29 @@ TEST_F(Program, QuitInPlainMode) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.output, shown(dialpaper_issue.cover) + shown(dialpaper_issue.farewell[2]) +
                           "\x1b[0;m\r\n\x1b[0;m\r\n");
+}
+
+// With its output redirected the reader leaves the screen model alone; its
+// output must still be the stream exactly as the reader wrote it, through
+// the help boxes, the save dialog's echo and the message box.
+TEST_F(Program, RedirectedOutputIsTheStreamAsWritten) {
+  const std::string f1 = std::string("\0;", 2), f2 = std::string("\0<", 2);
+  const std::string keys = "  " + f1 + "x" + "W" + f1 + "x" + "A" + "d" + f2 + "ab\b\x1b" + "d" +
+                           "\x1b" + "r" + "A" + f2 + "x" + "\x1b" + "qxxx";
+  testing_support::ScriptedConsole con;
+  for (char k : keys) con.type(std::string(1, k));
+  std::string name = "dialpaper";
+  char* argv[] = {name.data(), nullptr};
+  ASSERT_TRUE(testing_support::runs_to_end([&] { reader::run_reader(1, argv); }));
+  bool saw_dialog = false;
+  for (const console::ScreenModel& s : con.wait_screens)
+    saw_dialog |= testing_support::row_text(s, 8).find("Save this article as") != std::string::npos;
+  EXPECT_TRUE(saw_dialog);
+
+  const Result r = reader("", keys);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output, crlf(con.output));
+  EXPECT_GT(r.output.size(), 10000u);
 }
 
 TEST_F(Program, TheEndOfInputEndsTheReader) {
