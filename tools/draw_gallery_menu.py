@@ -2,8 +2,9 @@
 """Writes issue/content/f/gallery/menu.ans, the ANSI Gallery menu in the
 Fillers department: a banner with the initials A and G in double-line box
 drawing, the five pictures [A]-[E] with their makers, a small framed
-picture on an easel, and the [R] line.  Each line is placed with ESC[r;cH;
-colours change only where they differ from the last one used.
+picture on an easel, and the [R] line.  The frame runs from column 2 to
+column 79.  Each line is placed with ESC[r;cH; colours change only where
+they differ from the last one used.  A SAUCE record follows the screen.
 """
 import os
 import re
@@ -11,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gallery_art import (BLK, BLU, BRN, CYN, DGR, GRN, LCY, LGR, LMG,  # noqa: E402
-                         MAG, WHT, YEL, ESC, replay, sgr)
+                         MAG, WHT, YEL, ESC, replay, sauce, sgr)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                    '..', 'issue', 'content', 'f', 'gallery', 'menu.ans')
@@ -26,14 +27,14 @@ LINES = [
     (2, 2, [((FRAME, BLK), "╔" + "═" * 76 + "╗")]),
     (3, 2, [((FRAME, BLK), "║  "), ((INIT[0], BLK), "╔═══════╗ "),
             ((INIT[1], BLK), "╔═══════"), ((WHT, BLK), "    ANSI Gallery"),
-            ((FRAME, BLK), " " * 41 + "║")]),
+            ((FRAME, BLK), " " * 40 + "║")]),
     (4, 2, [((FRAME, BLK), "║  "), ((INIT[0], BLK), "╠═══════╣ "),
             ((INIT[1], BLK), "║   ═══╗"), ((LCY, BLK), "    Ansi Artwork"),
-            ((FRAME, BLK), " " * 41 + "║")]),
+            ((FRAME, BLK), " " * 40 + "║")]),
     (5, 2, [((FRAME, BLK), "║  "), ((INIT[0], BLK), "╩       ╩ "),
             ((INIT[1], BLK), "╚══════╝"),
             ((CYN, BLK), "    five pictures drawn for this issue"),
-            ((FRAME, BLK), " " * 19 + "║")]),
+            ((FRAME, BLK), " " * 18 + "║")]),
     (6, 2, [((FRAME, BLK), "╚" + "═" * 76 + "╝")]),
     # the pictures: letters, titles and makers, each set in one colour
     (8, 5, [((WHT, BLK), "[A]")]),
@@ -97,5 +98,6 @@ if __name__ == '__main__':
     for t in trouble:
         print('PROBLEM:', t)
     with open(OUT, 'wb') as f:
-        f.write(data)
+        f.write(data + sauce('ANSI Gallery menu', 'Sable', 'Lumen',
+                             size=len(data)))
     sys.exit(1 if trouble or len(data) != TARGET else 0)
