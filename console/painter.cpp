@@ -87,38 +87,6 @@ void append_colour(std::string& out, int pc_colour, bool background, ColourDepth
   }
 }
 
-struct Glyph {
-  std::array<char, 4> bytes{};
-  std::uint8_t size = 0;
-};
-using GlyphTable = std::array<Glyph, 256>;
-
-GlyphTable make_glyphs(bool utf8) {
-  GlyphTable table{};
-  for (std::size_t ch = 0; ch < table.size(); ++ch) {
-    Glyph& g = table[ch];
-    const auto code = static_cast<std::uint8_t>(ch);
-    if (utf8) {
-      g.size = static_cast<std::uint8_t>(encode_utf8(cp437_to_unicode(code), g.bytes.data()) -
-                                         g.bytes.data());
-    } else {
-      g.bytes[0] = cp437_to_ascii(code);
-      g.size = 1;
-    }
-  }
-  return table;
-}
-
-const Glyph& glyph(std::uint8_t ch, bool utf8) {
-  static const GlyphTable utf8_glyphs = make_glyphs(true);
-  static const GlyphTable ascii_glyphs = make_glyphs(false);
-  return (utf8 ? utf8_glyphs : ascii_glyphs)[ch];
-}
-
-void append(std::string& out, const Glyph& g) {
-  out.append(g.bytes.data(), g.size);
-}
-
 constexpr int never = INT_MAX / 2;  // the cost of a way that cannot be taken
 constexpr int longest_rewrite = 5;  // a cursor-forward is never longer than 5 bytes
 
@@ -134,11 +102,41 @@ std::string sgr_for(std::uint8_t attr, ColourDepth depth) {
   return out;
 }
 
-void append_glyph(std::string& out, std::uint8_t ch, bool utf8) {
-  append(out, glyph(ch, utf8));
+const Painter::GlyphTable& Painter::glyph_table(bool utf8) {
+  static const GlyphTable utf8_glyphs = make_glyphs(true);
+  static const GlyphTable ascii_glyphs = make_glyphs(false);
+  return utf8 ? utf8_glyphs : ascii_glyphs;
 }
 
-Painter::Painter(PaintOptions options) : options_(options) {
+void Painter::append_glyph(std::string& out, std::uint8_t ch) const {
+  const Glyph& g = glyphs_[ch];
+  out.append(g.bytes.data(), g.size);
+}
+
+void append_glyph(std::string& out, std::uint8_t ch, bool utf8) {
+  if (!utf8) {
+    out += cp437_to_ascii(ch);
+    return;
+  }
+  char buf[4];
+  const char* end = encode_utf8(cp437_to_unicode(ch), buf);
+  out.append(buf, static_cast<std::size_t>(end - buf));
+}
+
+// The glyphs' bytes, made once for the whole program.
+Painter::GlyphTable Painter::make_glyphs(bool utf8) {
+  GlyphTable table{};
+  for (std::size_t ch = 0; ch < table.size(); ++ch) {
+    Glyph& g = table[ch];
+    std::string bytes;
+    console::append_glyph(bytes, static_cast<std::uint8_t>(ch), utf8);
+    std::copy(bytes.begin(), bytes.end(), g.bytes.begin());
+    g.size = static_cast<std::uint8_t>(bytes.size());
+  }
+  return table;
+}
+
+Painter::Painter(PaintOptions options) : options_(options), glyphs_(glyph_table(options.utf8)) {
   out_.reserve(32 * 1024);  // more than a whole screen in 24-bit colour
   scratch_.reserve(1024);
 }
@@ -185,7 +183,7 @@ int Painter::rewrite_cost(int row, int from, int to) const {
   for (int c = from; c < to; ++c) {
     const Cell& cell = shown(c, row);
     if (cell.attr != pen_.attr) return never;
-    cost += glyph(cell.ch, options_.utf8).size;
+    cost += glyphs_[cell.ch].size;
   }
   return cost;
 }
@@ -196,7 +194,7 @@ int Painter::forward_cost(int row, int from, int to) const {
 
 void Painter::forward(std::string& out, int row, int from, int to) {
   if (rewrite_cost(row, from, to) < counted_cost(to - from)) {
-    for (int c = from; c < to; ++c) append(out, glyph(shown(c, row).ch, options_.utf8));
+    for (int c = from; c < to; ++c) append_glyph(out, shown(c, row).ch);
   } else {
     append_counted(out, to - from, 'C');
   }
@@ -282,9 +280,9 @@ void Painter::paint_span(const ScreenModel& target, int row, int from, int to) {
     const Cell& want = target.at(col, row);
     Cell& have = shown(col, row);
     if (valid_ && have == want) continue;
-    move_cursor(out_, col, row);
-    set_attr(out_, want.attr);
-    append(out_, glyph(want.ch, options_.utf8));
+    if (col != pen_.col || row != pen_.row) move_cursor(out_, col, row);
+    if (want.attr != pen_.attr) set_attr(out_, want.attr);
+    append_glyph(out_, want.ch);
     have = want;
     // After the last column the terminal's cursor waits to wrap: unknown.
     pen_.col = col + 1 < screen_columns ? col + 1 : -1;

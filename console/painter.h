@@ -45,6 +45,15 @@ class Painter {
   void set_terminal_columns(int columns) { terminal_columns_ = columns; }
 
  private:
+  struct Glyph {
+    std::array<char, 4> bytes{};
+    std::uint8_t size = 0;
+  };
+  using GlyphTable = std::array<Glyph, 256>;
+  static GlyphTable make_glyphs(bool utf8);
+  static const GlyphTable& glyph_table(bool utf8);
+  void append_glyph(std::string& out, std::uint8_t ch) const;
+
   // What the terminal is known to hold; -1: unknown.
   struct Pen {
     int col = -1;  // model columns and rows
@@ -71,6 +80,7 @@ class Painter {
   }
 
   PaintOptions options_;
+  const GlyphTable& glyphs_;
   std::array<Cell, screen_columns * screen_rows> shown_{};
   bool valid_ = false;
   Pen pen_;
