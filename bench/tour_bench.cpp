@@ -83,9 +83,11 @@ void BM_PaintTour(benchmark::State& state) {
   const Tour& tour = recorded_tour();
   console::PaintOptions options;
   options.depth = static_cast<console::ColourDepth>(state.range(0));
+  options.erase_in_background = state.range(1) != 0;
   std::size_t sent = 0;
   for (auto _ : state) {
     console::Painter painter(options);
+    painter.set_terminal_columns(console::screen_columns);
     sent = 0;
     for (const console::ScreenModel& frame : tour.frames) sent += painter.paint(frame).size();
     benchmark::DoNotOptimize(sent);
@@ -96,6 +98,8 @@ void BM_PaintTour(benchmark::State& state) {
   state.counters["x_passthrough"] =
       static_cast<double>(sent) / static_cast<double>(tour.passthrough_bytes);
 }
-BENCHMARK(BM_PaintTour)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"depth(0=24bit,1=256,2=16)"});
+BENCHMARK(BM_PaintTour)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"depth(0=24bit,1=256,2=16)", "bce"});
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "console/painter.h"
 
-#include <string_view>
+#include <algorithm>
+#include <charconv>
+#include <climits>
 
 #include "console/cp437.h"
 
@@ -38,37 +40,77 @@ constexpr std::array<int, 16> nearest_256 = {16,  19, 34, 37, 124, 127, 130, 248
 // ANSI colour numbers are ordered red-green-blue, the PC's blue-green-red.
 constexpr std::array<int, 8> ansi_of_pc = {0, 4, 2, 6, 1, 5, 3, 7};
 
+void append_number(std::string& out, int n) {
+  char buf[12];
+  const auto result = std::to_chars(buf, buf + sizeof buf, n);
+  out.append(buf, result.ptr);
+}
+
+int digits(int n) {
+  return n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : 4;
+}
+
+// "ESC [ n letter", the count left out when it is 1.
+int counted_cost(int n) {
+  return n == 1 ? 3 : 3 + digits(n);
+}
+
+void append_counted(std::string& out, int n, char final) {
+  out += "\x1b[";
+  if (n != 1) append_number(out, n);
+  out += final;
+}
+
+// One colour's SGR parameters, without a separator.
 void append_colour(std::string& out, int pc_colour, bool background, ColourDepth depth) {
   switch (depth) {
     case ColourDepth::true_colour: {
       const Rgb c = vga[static_cast<std::size_t>(pc_colour)];
-      out += background ? ";48;2;" : ";38;2;";
-      out += std::to_string(c.r) + ';' + std::to_string(c.g) + ';' + std::to_string(c.b);
+      out += background ? "48;2;" : "38;2;";
+      append_number(out, c.r);
+      out += ';';
+      append_number(out, c.g);
+      out += ';';
+      append_number(out, c.b);
       break;
     }
     case ColourDepth::palette_256:
-      out += background ? ";48;5;" : ";38;5;";
-      out += std::to_string(nearest_256[static_cast<std::size_t>(pc_colour)]);
+      out += background ? "48;5;" : "38;5;";
+      append_number(out, nearest_256[static_cast<std::size_t>(pc_colour)]);
       break;
     case ColourDepth::ansi_16: {
       const int base = ansi_of_pc[static_cast<std::size_t>(pc_colour & 7)];
       const bool bright = pc_colour >= 8;
-      out += ';';
-      out += std::to_string((background ? 40 : 30) + (bright ? 60 : 0) + base);
+      append_number(out, (background ? 40 : 30) + (bright ? 60 : 0) + base);
       break;
     }
   }
 }
 
+constexpr int never = INT_MAX / 2;  // the cost of a way that cannot be taken
+constexpr int longest_rewrite = 5;  // a cursor-forward is never longer than 5 bytes
+
 }  // namespace
 
 std::string sgr_for(std::uint8_t attr, ColourDepth depth) {
-  std::string out = "\x1b[0";
+  std::string out = "\x1b[0;";
   append_colour(out, attr & 0x0F, false, depth);
+  out += ';';
   append_colour(out, (attr >> 4) & 0x07, true, depth);
   if (attr & 0x80) out += ";5";
   out += 'm';
   return out;
+}
+
+const Painter::GlyphTable& Painter::glyph_table(bool utf8) {
+  static const GlyphTable utf8_glyphs = make_glyphs(true);
+  static const GlyphTable ascii_glyphs = make_glyphs(false);
+  return utf8 ? utf8_glyphs : ascii_glyphs;
+}
+
+void Painter::append_glyph(std::string& out, std::uint8_t ch) const {
+  const Glyph& g = glyphs_[ch];
+  out.append(g.bytes.data(), g.size);
 }
 
 void append_glyph(std::string& out, std::uint8_t ch, bool utf8) {
@@ -81,40 +123,221 @@ void append_glyph(std::string& out, std::uint8_t ch, bool utf8) {
   out.append(buf, static_cast<std::size_t>(end - buf));
 }
 
-void Painter::move_cursor(std::string& out, int col, int row) {
-  if (col == term_col_ && row == term_row_) return;
-  out += "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
-  term_col_ = col;
-  term_row_ = row;
-}
-
-void Painter::set_attr(std::string& out, std::uint8_t attr) {
-  if (attr == term_attr_) return;
-  out += sgr_for(attr, options_.depth);
-  term_attr_ = attr;
-}
-
-std::string Painter::paint(const ScreenModel& target) {
-  std::string out;
-  if (!valid_) {
-    term_col_ = term_row_ = term_attr_ = -1;
+// The glyphs' bytes, made once for the whole program.
+Painter::GlyphTable Painter::make_glyphs(bool utf8) {
+  GlyphTable table{};
+  for (std::size_t ch = 0; ch < table.size(); ++ch) {
+    Glyph& g = table[ch];
+    std::string bytes;
+    console::append_glyph(bytes, static_cast<std::uint8_t>(ch), utf8);
+    std::copy(bytes.begin(), bytes.end(), g.bytes.begin());
+    g.size = static_cast<std::uint8_t>(bytes.size());
   }
+  return table;
+}
+
+Painter::Painter(PaintOptions options) : options_(options), glyphs_(glyph_table(options.utf8)) {
+  out_.reserve(32 * 1024);  // more than a whole screen in 24-bit colour
+  scratch_.reserve(1024);
+}
+
+void Painter::set_origin(int col, int row) {
+  origin_col_ = col;
+  origin_row_ = row;
+  invalidate();
+}
+
+// Only what differs from the pen's colours goes out; from an unknown state
+// everything, after a reset.
+void Painter::set_attr(std::string& out, std::uint8_t attr) {
+  if (attr == pen_.attr) return;
+  if (pen_.attr < 0) {
+    out += sgr_for(attr, options_.depth);
+    pen_.attr = attr;
+    return;
+  }
+  const int changed = pen_.attr ^ attr;
+  out += "\x1b[";
+  const std::size_t start = out.size();
+  const auto separate = [&] {
+    if (out.size() != start) out += ';';
+  };
+  if (changed & 0x80) out += (attr & 0x80) ? "5" : "25";
+  if (changed & 0x0F) {
+    separate();
+    append_colour(out, attr & 0x0F, false, options_.depth);
+  }
+  if (changed & 0x70) {
+    separate();
+    append_colour(out, (attr >> 4) & 0x07, true, options_.depth);
+  }
+  out += 'm';
+  pen_.attr = attr;
+}
+
+// Writing the cells again moves the cursor over them as well: worth it over
+// a few cells in the pen's attribute.
+int Painter::rewrite_cost(int row, int from, int to) const {
+  if (to - from > longest_rewrite) return never;
+  int cost = 0;
+  for (int c = from; c < to; ++c) {
+    const Cell& cell = shown(c, row);
+    if (cell.attr != pen_.attr) return never;
+    cost += glyphs_[cell.ch].size;
+  }
+  return cost;
+}
+
+int Painter::forward_cost(int row, int from, int to) const {
+  return std::min(counted_cost(to - from), rewrite_cost(row, from, to));
+}
+
+void Painter::forward(std::string& out, int row, int from, int to) {
+  if (rewrite_cost(row, from, to) < counted_cost(to - from)) {
+    for (int c = from; c < to; ++c) append_glyph(out, shown(c, row).ch);
+  } else {
+    append_counted(out, to - from, 'C');
+  }
+}
+
+// From the terminal's first column (after a CR) to a column of the model.
+int Painter::line_start_cost(int row, int col) const {
+  const int n = origin_col_ - 1 + col;
+  if (n == 0) return 0;
+  return origin_col_ == 1 ? forward_cost(row, 0, col) : counted_cost(n);
+}
+
+void Painter::from_line_start(std::string& out, int row, int col) {
+  const int n = origin_col_ - 1 + col;
+  if (n == 0) return;
+  if (origin_col_ == 1) {
+    forward(out, row, 0, col);
+  } else {
+    append_counted(out, n, 'C');
+  }
+}
+
+void Painter::position(std::string& out, int col, int row) const {
+  const int r = origin_row_ + row;
+  const int c = origin_col_ + col;
+  out += "\x1b[";
+  if (r != 1 || c != 1) append_number(out, r);
+  if (c != 1) {
+    out += ';';
+    append_number(out, c);
+  }
+  out += 'H';
+}
+
+// The cheapest of the moves that fit where the pen is known to be.
+void Painter::move_cursor(std::string& out, int col, int row) {
+  if (col == pen_.col && row == pen_.row) return;
+  enum class Way : std::uint8_t { position, forward, back, carriage_return, next_line, down };
+  const int r = origin_row_ + row;
+  const int c = origin_col_ + col;
+  int best = 3 + (r == 1 && c == 1 ? 0 : digits(r)) + (c == 1 ? 0 : 1 + digits(c));
+  Way way = Way::position;
+  const auto consider = [&](int cost, Way w) {
+    if (cost < best) best = cost, way = w;
+  };
+  const bool same_row = pen_.row == row;
+  if (same_row && pen_.col >= 0) {
+    if (col > pen_.col) consider(forward_cost(row, pen_.col, col), Way::forward);
+    if (col < pen_.col) consider(counted_cost(pen_.col - col), Way::back);
+  }
+  if (same_row) consider(1 + line_start_cost(row, col), Way::carriage_return);
+  if (pen_.row >= 0 && row == pen_.row + 1) consider(2 + line_start_cost(row, col), Way::next_line);
+  if (pen_.row >= 0 && row > pen_.row && col == pen_.col)
+    consider(counted_cost(row - pen_.row), Way::down);
+  switch (way) {
+    case Way::position:
+      position(out, col, row);
+      break;
+    case Way::forward:
+      forward(out, row, pen_.col, col);
+      break;
+    case Way::back:
+      append_counted(out, pen_.col - col, 'D');
+      break;
+    case Way::carriage_return:
+      out += '\r';
+      from_line_start(out, row, col);
+      break;
+    case Way::next_line:
+      out += "\r\n";
+      from_line_start(out, row, col);
+      break;
+    case Way::down:
+      append_counted(out, row - pen_.row, 'B');
+      break;
+  }
+  pen_.col = col;
+  pen_.row = row;
+}
+
+void Painter::paint_span(const ScreenModel& target, int row, int from, int to) {
+  for (int col = from; col < to; ++col) {
+    const Cell& want = target.at(col, row);
+    Cell& have = shown(col, row);
+    if (valid_ && have == want) continue;
+    if (col != pen_.col || row != pen_.row) move_cursor(out_, col, row);
+    if (want.attr != pen_.attr) set_attr(out_, want.attr);
+    append_glyph(out_, want.ch);
+    have = want;
+    // After the last column the terminal's cursor waits to wrap: unknown.
+    pen_.col = col + 1 < screen_columns ? col + 1 : -1;
+  }
+}
+
+// Where the row's run of identical blanks up to its last column starts, if
+// they may be erased to the end of the line; screen_columns otherwise.
+int Painter::erasable_tail(const ScreenModel& target, int row) const {
+  const bool right_edge = terminal_columns_ == origin_col_ - 1 + screen_columns;
+  if (!options_.erase_in_background || !right_edge) return screen_columns;
+  const Cell last = target.at(screen_columns - 1, row);
+  if (last.ch != ' ') return screen_columns;
+  int from = screen_columns - 1;
+  while (from > 0 && target.at(from - 1, row) == last) --from;
+  return from;
+}
+
+// The tail's changed cells one by one, or an erase from the first of them:
+// whichever is shorter. Both leave the same cells.
+void Painter::paint_tail(const ScreenModel& target, int row, int from) {
+  int first = from;
+  while (valid_ && first < screen_columns && shown(first, row) == target.at(first, row)) ++first;
+  if (first == screen_columns) return;
+  const Pen before = pen_;
+  const std::size_t mark = out_.size();
+  paint_span(target, row, first, screen_columns);
+  const Pen cell_by_cell = pen_;
+
+  pen_ = before;
+  scratch_.clear();
+  move_cursor(scratch_, first, row);
+  set_attr(scratch_, target.at(first, row).attr);
+  scratch_ += "\x1b[K";
+  if (scratch_.size() < out_.size() - mark) {
+    out_.resize(mark);
+    out_ += scratch_;
+  } else {
+    pen_ = cell_by_cell;
+  }
+}
+
+const std::string& Painter::paint(const ScreenModel& target) {
+  out_.clear();
+  if (!valid_) pen_ = {};
   for (int row = 0; row < screen_rows; ++row) {
-    for (int col = 0; col < screen_columns; ++col) {
-      const Cell& want = target.at(col, row);
-      Cell& have = shown_[static_cast<std::size_t>(row * screen_columns + col)];
-      if (valid_ && have == want) continue;
-      move_cursor(out, col, row);
-      set_attr(out, want.attr);
-      append_glyph(out, want.ch, options_.utf8);
-      have = want;
-      // After the last column the terminal's cursor waits to wrap: unknown.
-      term_col_ = col + 1 < screen_columns ? col + 1 : -1;
-    }
+    const Cell* want = &target.at(0, row);
+    if (valid_ && std::equal(want, want + screen_columns, &shown(0, row))) continue;
+    const int tail = erasable_tail(target, row);
+    paint_span(target, row, 0, tail);
+    if (tail < screen_columns) paint_tail(target, row, tail);
   }
   valid_ = true;
-  move_cursor(out, target.col, target.row);
-  return out;
+  move_cursor(out_, target.col, target.row);
+  return out_;
 }
 
 }  // namespace console

@@ -1,5 +1,7 @@
 // Paints the cell model on a terminal: only the cells that changed since the
-// last paint are sent, and the terminal's cursor is left on the model's.
+// last paint are sent, each change in the fewest bytes the painter knows
+// (colours by what changed, the shortest cursor move), and the terminal's
+// cursor is left on the model's.
 #pragma once
 
 #include <array>
@@ -15,6 +17,9 @@ enum class ColourDepth : std::uint8_t { true_colour, palette_256, ansi_16 };
 struct PaintOptions {
   ColourDepth depth = ColourDepth::true_colour;
   bool utf8 = true;  // false: the nearest ASCII for every glyph
+  // The terminal erases in the current background (terminfo's bce), so a
+  // row's trailing blanks can go as one erase to the end of the line.
+  bool erase_in_background = false;
 };
 
 // The SGR sequence that draws in a PC attribute (blink included).
@@ -24,23 +29,66 @@ void append_glyph(std::string& out, std::uint8_t ch, bool utf8);
 
 class Painter {
  public:
-  explicit Painter(PaintOptions options) : options_(options) {}
+  explicit Painter(PaintOptions options);
 
-  // Bytes that bring the terminal from what it shows to `target`.
-  std::string paint(const ScreenModel& target);
+  // Bytes that bring the terminal from what it shows to `target`; valid
+  // until the next paint.
+  const std::string& paint(const ScreenModel& target);
   // The terminal's contents are unknown (new, cleared or resized): repaint all.
   void invalidate() { valid_ = false; }
+  // The terminal cell (1-based) where the model's top-left cell is drawn;
+  // 1,1 unless set. Every cursor position is relative to it. Repaints all.
+  void set_origin(int col, int row);
+  // The terminal's width. Trailing blanks are erased to the end of the
+  // line only where that is also the model's right edge; 0 (the default):
+  // unknown, never.
+  void set_terminal_columns(int columns) { terminal_columns_ = columns; }
 
  private:
+  struct Glyph {
+    std::array<char, 4> bytes{};
+    std::uint8_t size = 0;
+  };
+  using GlyphTable = std::array<Glyph, 256>;
+  static GlyphTable make_glyphs(bool utf8);
+  static const GlyphTable& glyph_table(bool utf8);
+  void append_glyph(std::string& out, std::uint8_t ch) const;
+
+  // What the terminal is known to hold; -1: unknown.
+  struct Pen {
+    int col = -1;  // model columns and rows
+    int row = -1;
+    int attr = -1;
+  };
+
+  void paint_span(const ScreenModel& target, int row, int from, int to);
+  void paint_tail(const ScreenModel& target, int row, int from);
+  int erasable_tail(const ScreenModel& target, int row) const;
   void move_cursor(std::string& out, int col, int row);
   void set_attr(std::string& out, std::uint8_t attr);
+  int rewrite_cost(int row, int from, int to) const;
+  int forward_cost(int row, int from, int to) const;
+  int line_start_cost(int row, int col) const;
+  void forward(std::string& out, int row, int from, int to);
+  void from_line_start(std::string& out, int row, int col);
+  void position(std::string& out, int col, int row) const;
+  Cell& shown(int col, int row) {
+    return shown_[static_cast<std::size_t>(row * screen_columns + col)];
+  }
+  const Cell& shown(int col, int row) const {
+    return shown_[static_cast<std::size_t>(row * screen_columns + col)];
+  }
 
   PaintOptions options_;
+  const GlyphTable& glyphs_;
   std::array<Cell, screen_columns * screen_rows> shown_{};
   bool valid_ = false;
-  int term_col_ = -1;  // where the terminal's cursor is; -1: unknown
-  int term_row_ = -1;
-  int term_attr_ = -1;
+  Pen pen_;
+  int origin_col_ = 1;
+  int origin_row_ = 1;
+  int terminal_columns_ = 0;
+  std::string out_;      // the paint's bytes, reserved once
+  std::string scratch_;  // the other way of painting a row's tail
 };
 
 }  // namespace console

@@ -8,15 +8,19 @@
 #include <algorithm>
 #include <random>
 
+#include "console/ansi_stream.h"
 #include "console/cp437.h"
 #include "console/terminal.h"
+#include "issue/model.h"
 #include "tests/replay_terminal.h"
+#include "tests/scripted_console.h"
 
 namespace {
 
 using console::Cell;
 using console::ColourDepth;
 using console::Painter;
+using console::PaintOptions;
 using console::ScreenModel;
 using testing_support::ReplayTerminal;
 
@@ -36,9 +40,9 @@ TEST(Painter, FirstPaintShowsEveryCell) {
   ReplayTerminal term;
   const ScreenModel model = random_screen(1);
   term.play(p.paint(model));
-  EXPECT_EQ(term.screen.cells, model.cells);
-  EXPECT_EQ(term.screen.col, model.col);
-  EXPECT_EQ(term.screen.row, model.row);
+  EXPECT_EQ(term.view().cells, model.cells);
+  EXPECT_EQ(term.view().col, model.col);
+  EXPECT_EQ(term.view().row, model.row);
 }
 
 TEST(Painter, SendsOnlyChangedCells) {
@@ -55,9 +59,9 @@ TEST(Painter, SendsOnlyChangedCells) {
   const std::string update = p.paint(model);
   EXPECT_LT(update.size(), 60u);
   term.play(update);
-  EXPECT_EQ(term.screen.cells, model.cells);
-  EXPECT_EQ(term.screen.col, 3);
-  EXPECT_EQ(term.screen.row, 7);
+  EXPECT_EQ(term.view().cells, model.cells);
+  EXPECT_EQ(term.view().col, 3);
+  EXPECT_EQ(term.view().row, 7);
 }
 
 TEST(Painter, InvalidateRepaintsAll) {
@@ -67,7 +71,181 @@ TEST(Painter, InvalidateRepaintsAll) {
   p.invalidate();
   ReplayTerminal term;
   term.play(p.paint(model));
-  EXPECT_EQ(term.screen.cells, model.cells);
+  EXPECT_EQ(term.view().cells, model.cells);
+}
+
+// The replay terminal holds exactly the model, and understood everything.
+void expect_shows(ReplayTerminal& term, const ScreenModel& model, int left = 1, int top = 1) {
+  const ScreenModel shown = term.view(left, top);
+  EXPECT_FALSE(term.confused);
+  EXPECT_EQ(shown.cells, model.cells);
+  EXPECT_EQ(shown.col, model.col);
+  EXPECT_EQ(shown.row, model.row);
+}
+
+void add_screens(std::vector<issue::Screen>& out, const issue::Section& s) {
+  if (s.menu) out.push_back(s.menu);
+  for (int i = 0; i < s.notice.page_count; ++i) out.push_back(s.notice.pages[i]);
+  for (const issue::MenuItem& item : s.items) {
+    if (item.screen) out.push_back(item.screen);
+    for (int i = 0; i < item.article.page_count; ++i) out.push_back(item.article.pages[i]);
+    if (item.gallery) add_screens(out, *item.gallery);
+  }
+}
+
+struct Depth {
+  const char* name;
+  PaintOptions options;
+};
+
+const Depth depths[] = {
+    {"true_colour", {ColourDepth::true_colour, true, false}},
+    {"palette_256", {ColourDepth::palette_256, true, false}},
+    {"ansi_16", {ColourDepth::ansi_16, true, false}},
+    {"true_colour_bce", {ColourDepth::true_colour, true, true}},
+    {"palette_256_bce", {ColourDepth::palette_256, true, true}},
+    {"ansi_16_bce", {ColourDepth::ansi_16, true, true}},
+};
+
+void PrintTo(const Depth& d, std::ostream* os) {
+  *os << d.name;
+}
+
+class EveryDepth : public ::testing::TestWithParam<Depth> {};
+
+// Every screen of the issue in turn, each painted over the last, then a few
+// random screens and changes: after every paint the terminal shows the model.
+TEST_P(EveryDepth, TheTerminalShowsEveryScreenOfTheIssue) {
+  std::vector<issue::Screen> screens = {issue::dialpaper_issue.cover};
+  for (const issue::Section& s : issue::dialpaper_issue.sections) add_screens(screens, s);
+  Painter p(GetParam().options);
+  p.set_terminal_columns(80);
+  ReplayTerminal term;
+  ScreenModel model;
+  console::AnsiStream stream(model);
+  for (issue::Screen s : screens) {
+    stream.write(s);
+    term.play(p.paint(model));
+    expect_shows(term, model);
+    if (HasFailure()) return;
+  }
+  for (unsigned seed = 10; seed < 20; ++seed) {
+    ScreenModel changed = random_screen(seed);
+    for (int i = 0; i < 1500; ++i)
+      changed.cells[static_cast<std::size_t>(i)] = model.cells[static_cast<std::size_t>(i)];
+    model = changed;
+    term.play(p.paint(model));
+    expect_shows(term, model);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Painter, EveryDepth, ::testing::ValuesIn(depths),
+                         testing_support::CaseName{});
+
+// A model painted over a screen: the cells that differ, after the first paint.
+std::string update_bytes(Painter& p, ReplayTerminal& term, ScreenModel& model,
+                         void (*change)(ScreenModel&)) {
+  term.play(p.paint(model));
+  change(model);
+  const std::string bytes = p.paint(model);
+  term.play(bytes);
+  expect_shows(term, model);
+  return bytes;
+}
+
+ScreenModel text_screen() {
+  ScreenModel s;
+  for (int r = 0; r < 25; ++r)
+    for (int c = 0; c < 80; ++c) s.at(c, r) = {static_cast<std::uint8_t>('a' + (r + c) % 26), 0x07};
+  s.col = s.row = 0;
+  return s;
+}
+
+TEST(Painter, AColourChangeSendsOnlyWhatChanged) {
+  Painter p({ColourDepth::ansi_16, true});
+  ReplayTerminal term;
+  ScreenModel model = text_screen();
+  const std::string bytes = update_bytes(p, term, model, [](ScreenModel& m) {
+    m.at(10, 3) = {'X', 0x0F};  // brighter
+    m.at(11, 3) = {'Y', 0x1F};  // and on blue
+    m.at(12, 3) = {'Z', 0x9F};  // and blinking
+  });
+  EXPECT_EQ(bytes, "\x1b[4;11H\x1b[97mX\x1b[44mY\x1b[5mZ\x1b[H");
+}
+
+TEST(Painter, SkipsTakeTheShortestMove) {
+  Painter p({ColourDepth::ansi_16, true});
+  ReplayTerminal term;
+  ScreenModel model = text_screen();
+  const std::string bytes = update_bytes(p, term, model, [](ScreenModel& m) {
+    m.at(10, 3).ch = 'X';
+    m.at(12, 3).ch = 'Y';  // one cell over: written again
+    m.at(30, 3).ch = 'Z';  // farther on the row: a cursor-forward
+    m.at(2, 4).ch = 'W';   // the next row, near its start: CR LF, then the cells again
+    m.at(3, 9).ch = 'V';   // the column the cursor is in, lower: a cursor-down
+    m.col = 0;
+    m.row = 9;  // the start of the row: CR
+  });
+  EXPECT_EQ(bytes, "\x1b[4;11HXoY\x1b[17CZ\r\nefW\x1b[5BV\r");
+}
+
+TEST(Painter, TrailingBlanksAreErasedWhereTheTerminalEraseInTheBackground) {
+  const auto blue_tail = [](ScreenModel& m) {
+    for (int c = 20; c < 80; ++c) m.at(c, 7) = {' ', 0x17};
+  };
+  for (bool bce : {false, true}) {
+    Painter p({ColourDepth::ansi_16, true, bce});
+    p.set_terminal_columns(80);
+    ReplayTerminal term;
+    ScreenModel model = text_screen();
+    const std::string bytes = update_bytes(p, term, model, blue_tail);
+    SCOPED_TRACE(bce);
+    EXPECT_EQ(bytes.find("\x1b[K") != std::string::npos, bce);
+    if (bce) {
+      EXPECT_EQ(bytes, "\x1b[8;21H\x1b[44m\x1b[K\x1b[H");
+    }
+  }
+}
+
+// A wider terminal keeps its own colours right of the model: no erase there.
+TEST(Painter, NoEraseWhereTheTerminalIsWiderThanTheModel) {
+  Painter p({ColourDepth::ansi_16, true, true});
+  p.set_terminal_columns(100);
+  ReplayTerminal term(100, 25);
+  ScreenModel model;
+  model.fill({0, 0, 79, 24}, {' ', 0x17});
+  term.play(p.paint(model));
+  expect_shows(term, model);
+  for (int r = 0; r < 25; ++r)
+    for (int c = 80; c < 100; ++c) EXPECT_EQ(term.at(c, r), Cell{}) << c << "," << r;
+}
+
+TEST(Painter, AnOriginPlacesTheModelAndItsCursor) {
+  Painter p({ColourDepth::ansi_16, true, true});
+  p.set_origin(11, 4);
+  p.set_terminal_columns(100);
+  ReplayTerminal term(100, 30);
+  ScreenModel model = random_screen(7);
+  term.play(p.paint(model));
+  expect_shows(term, model, 11, 4);
+  model.at(0, 0) = {'A', 0x1E};
+  model.at(5, 1) = {'B', 0x1E};
+  model.at(79, 24) = {'C', 0x4F};
+  model.col = 0;
+  model.row = 2;
+  term.play(p.paint(model));
+  expect_shows(term, model, 11, 4);
+  int outside = 0;
+  for (int r = 0; r < 30; ++r)
+    for (int c = 0; c < 100; ++c)
+      if ((c < 10 || c >= 90 || r < 3 || r >= 28) && !(term.at(c, r) == Cell{})) ++outside;
+  EXPECT_EQ(outside, 0);
+
+  // A new origin repaints everything there.
+  p.set_origin(1, 1);
+  ReplayTerminal fresh(100, 30);
+  fresh.play(p.paint(model));
+  expect_shows(fresh, model);
 }
 
 TEST(Painter, ColourForms) {

@@ -1,6 +1,6 @@
-// The painter on arbitrary screens: replayed through a small terminal its
-// bytes leave exactly the model's cells and cursor; its UTF-8 is valid; in
-// ASCII mode it sends nothing above 0x7F.
+// The painter on arbitrary screens, in every colour depth, erasing or not:
+// replayed through a small terminal its bytes leave exactly the model's cells
+// and cursor; its UTF-8 is valid; in ASCII mode it sends nothing above 0x7F.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
@@ -48,8 +48,11 @@ console::ScreenModel screen_from(FuzzedDataProvider& in, const console::ScreenMo
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
-  console::Painter utf8({console::ColourDepth::ansi_16, true});
-  console::Painter ascii({console::ColourDepth::ansi_16, false});
+  const auto depth = static_cast<console::ColourDepth>(in.ConsumeIntegralInRange(0, 2));
+  const bool erase = in.ConsumeBool();
+  console::Painter utf8({depth, true, erase});
+  utf8.set_terminal_columns(80);
+  console::Painter ascii({depth, false, erase});
   testing_support::ReplayTerminal term;
   console::ScreenModel model;
   for (int frame = 0; frame < 4 && in.remaining_bytes() > 0; ++frame) {
@@ -58,8 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = utf8.paint(model);
     require(valid_utf8(bytes));
     term.play(bytes);
-    require(term.screen.cells == model.cells);
-    require(term.screen.col == model.col && term.screen.row == model.row);
+    const console::ScreenModel shown = term.view();
+    require(!term.confused && shown.cells == model.cells);
+    require(shown.col == model.col && shown.row == model.row);
     for (unsigned char c : ascii.paint(model)) require(c < 0x80);
   }
   return 0;
