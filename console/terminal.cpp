@@ -86,6 +86,7 @@ TerminalOutput::TerminalOutput(int fd, PaintOptions options, bool pc_cursor_shap
       painter_(options) {
   send(enter_);
   size_changed();
+  if (showing()) place_screen();
 }
 
 void TerminalOutput::send(const std::string& bytes) const {
@@ -104,11 +105,44 @@ bool TerminalOutput::size_changed() {
   return changed;
 }
 
+// In a terminal larger than the screen, the screen stands centred and the
+// margin around it is black: painted cell by cell, since not every terminal
+// erases in the current colour.
+std::string black_margin(int columns, int rows, int left, int top, ColourDepth depth) {
+  std::string out = "\x1b[0m" + sgr_for(default_attribute, depth) + "\x1b[2J";
+  const auto blanks_at = [&](int row, int col, int count) {
+    if (count <= 0) return;
+    out += "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
+    out.append(static_cast<std::size_t>(count), ' ');
+  };
+  for (int r = 1; r <= rows; ++r) {
+    if (r < top || r >= top + screen_rows) {
+      blanks_at(r, 1, columns);
+    } else {
+      blanks_at(r, 1, left - 1);
+      blanks_at(r, left + screen_columns, columns - (left + screen_columns) + 1);
+    }
+  }
+  return out;
+}
+
+void TerminalOutput::place_screen() {
+  const int left = (columns_ - screen_columns) / 2 + 1;
+  const int top = (rows_ - screen_rows) / 2 + 1;
+  painter_.set_origin(left, top);
+  painter_.set_terminal_columns(columns_);
+  send(black_margin(columns_, rows_, left, top, options_.depth));
+}
+
 void TerminalOutput::present(const ScreenModel& screen) {
   if (finished_) return;
   if (size_changed()) {
     painter_.invalidate();
-    send("\x1b[0m\x1b[2J");
+    if (showing()) {
+      place_screen();
+    } else {
+      send("\x1b[0m\x1b[2J");
+    }
   }
   if (columns_ < screen_columns || rows_ < screen_rows) {
     send(size_notice(columns_, rows_));

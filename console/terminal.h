@@ -42,6 +42,8 @@ class TerminalOutput final : public OutputSink {
  private:
   void send(const std::string& bytes) const;
   bool size_changed();
+  // Centres the screen in the terminal on a black margin.
+  void place_screen();
 
   int fd_;
   PaintOptions options_;
@@ -58,6 +60,10 @@ class TerminalOutput final : public OutputSink {
 // The screen as lines of text for the terminal's normal screen: every row up
 // to the last one in use or the one above the cursor, each all 80 columns.
 std::string final_screen_text(const ScreenModel& screen, PaintOptions options);
+
+// What clears a terminal of columns x rows to black around the screen whose
+// top-left cell stands at left, top (1-based).
+std::string black_margin(int columns, int rows, int left, int top, ColourDepth depth);
 
 // What a terminal smaller than the screen shows instead.
 std::string size_notice(int columns, int rows);

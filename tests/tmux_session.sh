@@ -77,10 +77,33 @@ wait_for "THE ELECTRONIC MAGAZINE"
 press x "How to reach us"
 press x "Writer's Block"
 cover=$(tmux_ capture-pane -p -e -t $session)
+mapfile -t cover_rows < <(tmux_ capture-pane -p -N -t $session)
+
+# In a larger terminal the cover stands centred, cell for cell, on black;
+# a resize centres it again.
+expect_centred() {
+  local columns=$1 rows=$2 left=$((($1 - 80) / 2)) top=$((($2 - 25) / 2)) pane r
+  tmux_ resize-window -t $session -x "$columns" -y "$rows"
+  sleep 0.3
+  settle
+  mapfile -t pane < <(tmux_ capture-pane -p -N -t $session)
+  for r in $(seq 0 24); do
+    [ "${pane[$((r + top))]:$left:80}" = "${cover_rows[$r]}" ] ||
+      fail "row $((r + 1)) of the cover is not centred at ${columns}x${rows}"
+  done
+  tmux_ capture-pane -p -e -t $session -S 0 -E 0 | grep -qE '48;5;16m|40m|48;2;0;0;0m' ||
+    fail "the margin is not black at ${columns}x${rows}"
+}
+tmux_ set -t $session window-size manual
+expect_centred 120 40
+expect_centred 100 30
+tmux_ resize-window -t $session -x 80 -y 25
+sleep 0.3
+settle
+[ "$(tmux_ capture-pane -p -e -t $session)" = "$cover" ] || fail "the cover is not as it was at 80x25"
 
 # Too small a terminal: the notice fits it whole; a key typed meanwhile waits;
 # back at 80x25 the cover is exactly as it was, then the waiting key acts.
-tmux_ set -t $session window-size manual
 tmux_ resize-window -t $session -x 30 -y 10
 wait_for "Ctrl-C"
 notice=$(tmux_ capture-pane -p -t $session | tr '\n' ' ' | tr -s ' ')
