@@ -50,8 +50,19 @@ void BM_InterpretEveryScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_InterpretEveryScreen);
 
-// The plain switch-based interpreter of the same dialect (bench/).
+// The plain switch-based interpreter of the same dialect (bench/). It must
+// leave the cells the console's does, or the comparison means nothing.
 void BM_ReferenceEveryScreen(benchmark::State& state) {
+  bench::ReferenceInterpreter check;
+  console::ScreenModel model;
+  console::AnsiStream stream(model);
+  for (const std::string& s : screen_writes()) {
+    check.write(s);
+    stream.write(s);
+    for (std::size_t i = 0; i < model.cells.size(); ++i)
+      if (check.cells[i] != (model.cells[i].ch | model.cells[i].attr << 8))
+        return state.SkipWithError("the reference leaves other cells than the console");
+  }
   bench::ReferenceInterpreter reference;
   interpret_every_screen(state, [&](const std::string& s) {
     reference.write(s);

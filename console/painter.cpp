@@ -137,7 +137,7 @@ Painter::GlyphTable Painter::make_glyphs(bool utf8) {
 }
 
 Painter::Painter(PaintOptions options) : options_(options), glyphs_(glyph_table(options.utf8)) {
-  out_.reserve(32 * 1024);  // more than a whole screen in 24-bit colour
+  out_.reserve(32 * 1024);  // any of the screens in 24-bit colour (the cover: 6 KB)
   scratch_.reserve(1024);
 }
 
