@@ -64,8 +64,9 @@ void start_console() {
   }
   OutputSink* sink = nullptr;
   if (output_terminal) {
-    sink = &terminal_output.emplace(STDOUT_FILENO, PaintOptions{facts.depth, facts.utf8},
-                                    facts.cursor_shape);
+    sink = &terminal_output.emplace(
+        STDOUT_FILENO, PaintOptions{facts.depth, facts.utf8, facts.erase_in_background},
+        facts.cursor_shape);
   } else {
     sink = &redirected_output.emplace(STDOUT_FILENO);
   }

@@ -59,6 +59,7 @@ TerminalFacts probe_terminal(int fd) {
   }
   for (KeyString& k : builtin_key_strings()) facts.key_strings.push_back(std::move(k));
   facts.depth = colour_depth(have_terminfo);
+  facts.erase_in_background = have_terminfo && has_flag("bce");
   const char* term = std::getenv("TERM");
   facts.cursor_shape = (have_terminfo && !string_capability("Ss").empty()) ||
                        (term && std::string_view(term).starts_with("xterm"));

@@ -14,6 +14,7 @@ struct TerminalFacts {
   bool utf8 = false;
   std::vector<KeyString> key_strings;  // terminfo's first, then the built-in forms
   bool cursor_shape = false;           // DECSCUSR: terminfo's Ss, or the xterm family
+  bool erase_in_background = false;    // terminfo's bce: an erase fills in the colour in force
 };
 
 // Reads terminfo for the terminal on fd, COLORTERM and the locale's charset.
