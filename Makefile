@@ -20,7 +20,7 @@ run: build
 	./build/release/dialpaper
 
 install: build
-	cmake --install build/release
+	cmake --install build/release --strip
 
 test:
 	cmake --preset default
