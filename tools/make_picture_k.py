@@ -295,7 +295,7 @@ def draw_panels(p):
         [("No ratios first ", body), ("30", key), (" days", body)]])
     net, dots = A(CYN, bright=True), A(BLU, bright=True)
     box(p, 27, 17, 26, 7, "MESSAGE NETS", A(CYN), net, [
-        [("KiteNet", net), (" ...... ", dots), ("64 conf", body)],
+        [("KiteNet", net), (" ...... ", dots), ("30 conf", body)],
         [("RoadNet", net), (" ..... ", dots), ("car talk", body)],
         [("SpokeNet", net), (" .. ", dots), ("two wheels", body)],
         [("GearJam", net), (" ....... ", dots), ("trade", body)],
@@ -319,6 +319,7 @@ def draw_ribbon(p):
     p.put(x - 1, 16, '[', A(RED, bright=True))
     p.put(x + len(text), 16, ']', A(RED, bright=True))
     p.put(x, 16, text, A(WHT, bright=True))
+    p.put(W - 9, 16, 'rook/cu', A(RED))        # the artist's tag in the rule
 
 
 def draw_bar(p):
@@ -326,7 +327,7 @@ def draw_bar(p):
     p.put(0, 24, ' ' * W, bar)
     segs = [(" Thunder Road BBS ", A(YEL, RED, True)), ("■", A(BLK, RED)),
             (" call ", bar), ("555-0186", A(YEL, RED, True)), (" tonight ", bar),
-            ("■", A(BLK, RED)), (" KiteNet 4:186 ", bar), ("■", A(BLK, RED)),
+            ("■", A(BLK, RED)), (" KiteNet mail ", bar), ("■", A(BLK, RED)),
             (" put the pedal down! ", bar)]
     text_len = sum(len(t) for t, _ in segs)
     x = (W - 1 - text_len) // 2
@@ -653,6 +654,19 @@ def verify(p, data):
 
 # ------------------------------------------------------------------ main
 
+def sauce(size):
+    """0x1A and the 128-byte SAUCE00 record the build strips again: the
+    piece's title, artist, group and date; character data, ANSi, 80x25."""
+    def field(text, n):
+        return text.encode('cp437').ljust(n, b' ')
+    rec = (b'SAUCE00' + field('Thunder Road', 35) + field('Rook', 20)
+           + field('Cobalt Union', 20) + b'19920614' + size.to_bytes(4, 'little')
+           + bytes([1, 1]) + (80).to_bytes(2, 'little') + (25).to_bytes(2, 'little')
+           + bytes(4) + bytes(2) + bytes(22))
+    assert len(rec) == 128
+    return b'\x1a' + rec
+
+
 def plain(p):
     """The design written row by row, for a quick look (--plain)."""
     out, cur = [ESC + b'2J'], None
@@ -718,5 +732,5 @@ if __name__ == '__main__':
     if problems:
         sys.exit(1)
     with open(OUT, 'wb') as f:
-        f.write(data)
-    print('wrote', os.path.normpath(OUT))
+        f.write(data + sauce(len(data)))
+    print('wrote', os.path.normpath(OUT), '(and its SAUCE record)')
