@@ -38,7 +38,8 @@ struct ScreenModel {
   void fill(Rect area, Cell blank);
   // Moves the rows of area up by one and blanks its bottom row.
   void scroll_up(Rect area, std::uint8_t attr);
-  // The one place the cursor moves: clamped to the screen.
+  // Moves the cursor, clamped to the screen: what every positioning and
+  // movement sequence calls. (Printing and line feeds step it themselves.)
   void move_to(int c, int r);
 };
 

@@ -35,7 +35,7 @@ class TextWindow {
   std::uint8_t attr_ = default_attribute;
 };
 
-// Copies a rectangle (1-based, inclusive) of cells to or from a buffer of
+// Copies a rectangle (0-based, inclusive, as Rect is) of cells to or from a buffer of
 // 2 bytes a cell, character then attribute, row by row. False if the
 // rectangle is off the screen or the buffer too small.
 bool save_rect(const ScreenModel& screen, Rect area, std::span<std::uint8_t> buffer);
