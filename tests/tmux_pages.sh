@@ -7,14 +7,11 @@
 #
 #   tmux_pages.sh DIALPAPER_BINARY ISSUE_TEXT_BINARY
 set -euo pipefail
-export LC_ALL=C.UTF-8
 binary=$1
 issue_text=$2
-work=$(mktemp -d)
 sock="dialpaper-pages-$$"
-tmux_() { tmux -L "$sock" "$@"; }
-cleanup() { tmux_ kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+session=reader
+. "$(dirname "$0")/tmux_lib.sh"
 
 "$issue_text" > "$work/text.tsv"
 # One expected screen: its rows (ROW <tab> TEXT), whole rows for the bilingual
@@ -29,21 +26,6 @@ expected_rows() {
       if (!whole) { n = m; for (i = 1; i <= m; ++i) { rows[i] = en[i]; texts[i] = ent[i] } }
       for (i = 1; i <= n; ++i) if (rows[i] - shift >= 1) print rows[i] - shift "\t" texts[i]
     }' "$work/text.tsv"
-}
-
-fail() { echo "FAIL: $*"; echo "--- screen:"; tmux_ capture-pane -p -t reader || true; exit 1; }
-
-# Waits until the pane has stopped changing: a page is shown while it is
-# written, and a key typed before its end is discarded, as on the PC.
-settle() {
-  local before now
-  before=$(tmux_ capture-pane -p -e -t reader)
-  for _ in $(seq 50); do
-    sleep 0.04
-    now=$(tmux_ capture-pane -p -e -t reader)
-    [ "$now" = "$before" ] && return 0
-    before=$now
-  done
 }
 
 # Waits until the pane shows the screen LABEL (5 s at most), then settles.

@@ -3,28 +3,10 @@
 # box in black on cyan and the next key puts every cell back; Q shows the
 # farewells; after the exit the last screen stays and the shell still works.
 set -euo pipefail
-export LC_ALL=C.UTF-8
 binary=$1
 sock="dialpaper-test-$$"
 session=reader
-tmux_() { tmux -L "$sock" "$@"; }
-work=$(mktemp -d)
-cleanup() { tmux_ kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; echo "--- screen:"; tmux_ capture-pane -p -t $session || true; exit 1; }
-
-# Waits until the pane has stopped changing: a screen is shown while it is
-# written, and a key typed before its end is discarded, as on the PC.
-settle() {
-  local before now
-  before=$(tmux_ capture-pane -p -e -t $session)
-  for _ in $(seq 50); do
-    sleep 0.05
-    now=$(tmux_ capture-pane -p -e -t $session)
-    [ "$now" = "$before" ] && return 0
-    before=$now
-  done
-}
+. "$(dirname "$0")/tmux_lib.sh"
 
 # Waits until the pane shows the text (or gives up after 5 s), then settles.
 wait_for() {
