@@ -259,31 +259,31 @@ std::optional<KeyEvent> TerminalKeys::idle(int ms) {
     if (deferred_) return deferred_event();
     if (ended_ || end_typed()) return KeyEvent{KeyEvent::Kind::end};
     const auto left = ceil<milliseconds>(until - steady_clock::now()).count();
-    if (left <= 0) return std::nullopt;
-    const WaitResult w = wait_readable(fd_, static_cast<int>(left));
-    if (const auto kind = signal_event(w)) {
-      deferred_ = *kind;
-      return deferred_event();
-    }
-    if (w == WaitResult::readable && !read_some()) ended_ = true;
-    if (w == WaitResult::interrupted) ended_ = true;
-    if (w == WaitResult::timed_out) return std::nullopt;
+    if (left <= 0 || wait_once(static_cast<int>(left)) == Waited::timed_out) return std::nullopt;
   }
 }
 
 KeyEvent TerminalKeys::wait_for_change() {
-  if (deferred_) return deferred_event();
   for (;;) {
+    if (deferred_) return deferred_event();
     if (ended_ || end_typed()) return {KeyEvent::Kind::end};
-    const WaitResult w = wait_readable(fd_, decoder_.undecided() ? esc_wait_ms : -1);
-    if (const auto kind = signal_event(w)) {
-      deferred_ = *kind;
-      return deferred_event();
-    }
-    if (w == WaitResult::readable && !read_some()) ended_ = true;
-    if (w == WaitResult::timed_out) decoder_.timeout();
-    if (w == WaitResult::interrupted) ended_ = true;
+    if (wait_once(decode_wait(-1)) == Waited::timed_out) decoder_.timeout();
   }
+}
+
+TerminalKeys::Waited TerminalKeys::wait_once(int timeout_ms) {
+  const WaitResult w = wait_readable(fd_, timeout_ms);
+  if (const auto kind = signal_event(w)) {
+    deferred_ = *kind;
+    return Waited::signal;
+  }
+  if (w == WaitResult::readable && !read_some()) ended_ = true;
+  if (w == WaitResult::interrupted) ended_ = true;
+  return w == WaitResult::timed_out ? Waited::timed_out : Waited::input;
+}
+
+int TerminalKeys::decode_wait(int otherwise) const {
+  return decoder_.undecided() ? esc_wait_ms : otherwise;
 }
 
 bool TerminalKeys::read_some() {
@@ -301,48 +301,24 @@ bool TerminalKeys::read_some() {
 
 bool TerminalKeys::pending() {
   for (;;) {
-    const WaitResult w = wait_readable(fd_, decoder_.undecided() ? esc_wait_ms : 0);
-    if (w == WaitResult::readable) {
-      if (!read_some()) ended_ = true;
-      if (!ended_) continue;
-    } else if (w == WaitResult::timed_out && decoder_.undecided()) {
-      decoder_.timeout();
-    } else if (w == WaitResult::interrupted) {
-      ended_ = true;
-    } else if (const auto kind = signal_event(w)) {
-      deferred_ = *kind;  // answered by the next read
-      continue;
-    }
+    const Waited w = wait_once(decode_wait(0));
+    if (w == Waited::signal || (w == Waited::input && !ended_))
+      continue;  // a signal: next() answers
+    if (w == Waited::timed_out && decoder_.undecided()) decoder_.timeout();
     return ended_ || !decoder_.events().empty();
   }
 }
 
 KeyEvent TerminalKeys::next() {
-  if (deferred_) return deferred_event();
   for (;;) {
+    if (deferred_) return deferred_event();
     if (!decoder_.events().empty()) {
       const KeyEvent e = decoder_.events().front();
       decoder_.events().pop_front();
       return e;
     }
     if (ended_) return {KeyEvent::Kind::end};
-    const WaitResult w = wait_readable(fd_, decoder_.undecided() ? esc_wait_ms : -1);
-    switch (w) {
-      case WaitResult::readable:
-        if (!read_some()) ended_ = true;
-        break;
-      case WaitResult::timed_out:
-        decoder_.timeout();
-        break;
-      case WaitResult::resized:
-      case WaitResult::stop:
-      case WaitResult::continued:
-        deferred_ = signal_event(w);
-        return deferred_event();
-      case WaitResult::interrupted:
-        ended_ = true;
-        break;
-    }
+    if (wait_once(decode_wait(-1)) == Waited::timed_out) decoder_.timeout();
   }
 }
 

@@ -89,6 +89,13 @@ class TerminalKeys final : public KeySource {
   // Reads what has arrived into the decoder; false at the end of input.
   bool read_some();
   static std::optional<KeyEvent::Kind> signal_event(WaitResult w);
+  // One wait for input, at most timeout_ms (-1: no limit): what arrives goes
+  // to the decoder, the end of input or an interrupt ends, and a signal's
+  // event is kept for the next answer.
+  enum class Waited : std::uint8_t { input, timed_out, signal };
+  Waited wait_once(int timeout_ms);
+  // How long a wait may be: short while the decoder holds a lone ESC.
+  int decode_wait(int otherwise) const;
   KeyEvent deferred_event();
   bool end_typed() const;
 
