@@ -139,7 +139,7 @@ class ReferenceInterpreter {
           dispatch(b);
         } else if (b == 27) {
           state_ = State::escape;
-        } else if ((b >= 0x20 && b <= 0x2F) || (b >= 0x3C && b <= 0x3F)) {
+        } else if ((b >= 0x20 && b <= 0x2F) || b == ':' || (b >= 0x3C && b <= 0x3F)) {
           ignored_ = true;
         } else if (!control(b)) {
           state_ = State::ground;

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 
 namespace console {
 
@@ -18,7 +17,7 @@ struct CsiCommand {
   static constexpr int missing = -1;
   std::array<int, max_params> params{};
   int count = 0;         // parameters seen, missing ones included
-  bool ignored = false;  // private markers or intermediates: not ours
+  bool ignored = false;  // a byte no sequence of ours holds: not ours
   char final = 0;
 
   // The parameter at i, or fallback when it is missing or absent.
@@ -61,45 +60,88 @@ struct Transition {
 using Row = std::array<Transition, 256>;
 
 struct Range {
-  int first;
-  int last;
+  std::uint8_t first;
+  std::uint8_t last;
   Action action;
   State next;
 };
 
-// Later ranges override earlier ones.
-constexpr Row expand(std::initializer_list<Range> ranges) {
+// True when the ranges run upwards from 0x00 to 0xFF, each starting right
+// after the one before: every byte of the state has exactly one transition.
+template <std::size_t N>
+constexpr bool covers_every_byte_once(const Range (&ranges)[N]) {
+  int next = 0;
+  for (const Range& r : ranges) {
+    if (r.first != next || r.last < r.first) return false;
+    next = r.last + 1;
+  }
+  return next == 256;
+}
+
+template <std::size_t N>
+constexpr Row expand(const Range (&ranges)[N]) {
   Row row{};
   for (const Range& r : ranges)
     for (int b = r.first; b <= r.last; ++b) row[static_cast<std::size_t>(b)] = {r.action, r.next};
   return row;
 }
 
-// The dialect's bytes: the one place they are read.
-constexpr Row ground_row = expand({
-    {0x00, 0xFF, Action::print, State::ground},
-    {0x07, 0x0A, Action::execute, State::ground},  // BEL BS TAB LF
-    {0x0D, 0x0D, Action::execute, State::ground},  // CR
-    {0x1B, 0x1B, Action::none, State::escape},
-});
+// The dialect's bytes, state by state: the one place they are read. Each
+// table reads top to bottom, one range per line, no range over another.
+// clang-format off
 
-constexpr Row escape_row = expand({
-    {0x00, 0xFF, Action::none, State::ground},  // ESC + anything but '[': dropped
-    {0x1B, 0x1B, Action::none, State::escape},
-    {'[', '[', Action::enter_csi, State::csi_param},
-});
+// Between sequences. The PC's console acts on BEL, BS, TAB, LF and CR alone;
+// every other byte is a glyph of code page 437, VT (0x0B) and FF (0x0C) too.
+constexpr Range ground_ranges[] = {
+    {0x00, 0x06, Action::print,     State::ground},
+    {0x07, 0x0A, Action::execute,   State::ground},     // BEL BS TAB LF
+    {0x0B, 0x0C, Action::print,     State::ground},     // VT FF: glyphs
+    {0x0D, 0x0D, Action::execute,   State::ground},     // CR
+    {0x0E, 0x1A, Action::print,     State::ground},
+    {0x1B, 0x1B, Action::none,      State::escape},     // ESC
+    {0x1C, 0xFF, Action::print,     State::ground},
+};
 
-constexpr Row csi_param_row = expand({
-    {0x00, 0xFF, Action::none, State::ground},
-    {0x07, 0x0A, Action::execute, State::csi_param},
-    {0x0D, 0x0D, Action::execute, State::csi_param},
-    {0x1B, 0x1B, Action::none, State::escape},
-    {0x20, 0x2F, Action::mark, State::csi_param},  // intermediates
-    {'0', '9', Action::digit, State::csi_param},
-    {';', ';', Action::separator, State::csi_param},
-    {0x3C, 0x3F, Action::mark, State::csi_param},  // private markers
-    {0x40, 0x7E, Action::dispatch, State::ground},
-});
+// After ESC. Only ESC [ starts a sequence; ESC and any other byte are both
+// dropped, except a second ESC, which may start one itself.
+constexpr Range escape_ranges[] = {
+    {0x00, 0x1A, Action::none,      State::ground},
+    {0x1B, 0x1B, Action::none,      State::escape},     // ESC
+    {0x1C, 0x5A, Action::none,      State::ground},
+    {0x5B, 0x5B, Action::enter_csi, State::csi_param},  // [
+    {0x5C, 0xFF, Action::none,      State::ground},
+};
+
+// Inside ESC [. The five controls act where they stand and the sequence goes
+// on; ESC starts a new one. A byte that no sequence of ours holds (":",
+// private markers, intermediates) marks it foreign: it runs to its final byte
+// and does nothing. Any other byte breaks it off and is dropped with it.
+constexpr Range csi_param_ranges[] = {
+    {0x00, 0x06, Action::none,      State::ground},
+    {0x07, 0x0A, Action::execute,   State::csi_param},  // BEL BS TAB LF
+    {0x0B, 0x0C, Action::none,      State::ground},
+    {0x0D, 0x0D, Action::execute,   State::csi_param},  // CR
+    {0x0E, 0x1A, Action::none,      State::ground},
+    {0x1B, 0x1B, Action::none,      State::escape},     // ESC
+    {0x1C, 0x1F, Action::none,      State::ground},
+    {0x20, 0x2F, Action::mark,      State::csi_param},  // intermediates
+    {0x30, 0x39, Action::digit,     State::csi_param},  // 0-9
+    {0x3A, 0x3A, Action::mark,      State::csi_param},  // : (sub-parameters)
+    {0x3B, 0x3B, Action::separator, State::csi_param},  // ;
+    {0x3C, 0x3F, Action::mark,      State::csi_param},  // < = > ? (private)
+    {0x40, 0x7E, Action::dispatch,  State::ground},     // final byte
+    {0x7F, 0xFF, Action::none,      State::ground},
+};
+
+// clang-format on
+
+static_assert(covers_every_byte_once(ground_ranges));
+static_assert(covers_every_byte_once(escape_ranges));
+static_assert(covers_every_byte_once(csi_param_ranges));
+
+constexpr Row ground_row = expand(ground_ranges);
+constexpr Row escape_row = expand(escape_ranges);
+constexpr Row csi_param_row = expand(csi_param_ranges);
 
 constexpr std::array<Row, 3> table = {ground_row, escape_row, csi_param_row};
 

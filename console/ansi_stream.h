@@ -1,6 +1,6 @@
 // The output stream: performs the ANSI.SYS sequences on the cell model.
 //
-// Dialect (everything else is ignored):
+// Dialect:
 //   ESC[nA CUU  ESC[nB CUD  ESC[nC CUF  ESC[nD CUB   count 0 or missing = 1, clamped at the edges
 //   ESC[r;cH ESC[r;cf CUP   missing or 0 = 1, clamped
 //   ESC[nJ ED   clears the whole screen in the current attributes, cursor home
@@ -10,6 +10,14 @@
 //            missing = 0, other values ignored
 //   LF: CR LF. CR: column 1. BS: one left. TAB: next multiple of 8. BEL: nothing drawn.
 //   A glyph in column 80 wraps at once; a wrap or LF on row 25 scrolls the screen.
+//   Every other byte below 0x20 but ESC (VT and FF among them) is a glyph, as on the PC.
+// What is not in the list (see the parser's table in ansi_parser.h):
+//   ESC and any byte but '[': both dropped.
+//   Any other final byte: the sequence does nothing.
+//   ':', '<' '=' '>' '?' or an intermediate (0x20-0x2F) inside: the sequence
+//            is not ours and does nothing, through its final byte.
+//   BEL BS TAB LF CR inside a sequence act where they stand; ESC starts anew;
+//            any other byte breaks the sequence off and is dropped with it.
 #pragma once
 
 #include <cstdint>
