@@ -1,6 +1,8 @@
 #include "console/key_decoder.h"
 
+#include <array>
 #include <cwchar>
+#include <optional>
 
 #include "console/cp437.h"
 
@@ -9,25 +11,114 @@ namespace {
 
 constexpr char esc = 0x1B;
 
-// Alt and a letter: the PC's scan code of that letter's key.
-using namespace std::string_view_literals;
-constexpr std::string_view alt_letters = "QWERTYUIOP\0\0\0\0ASDFGHJKL\0\0\0\0\0ZXCVBNM"sv;
-constexpr std::uint8_t alt_first_scan = 0x10;
+// Every form a PC key takes on the common terminals, one key a row.
+struct KeyForms {
+  std::uint8_t scan_code;
+  std::array<std::string_view, 4> forms;  // unused ones empty
+};
 
-std::uint8_t alt_scan_code(char letter) {
-  const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 32) : letter;
-  const auto at = alt_letters.find(upper);
-  return at == std::string_view::npos ? 0 : static_cast<std::uint8_t>(alt_first_scan + at);
-}
+// clang-format off
+constexpr KeyForms builtin_keys[] = {
+    //                 xterm        application  VT220        Linux console, rxvt
+    {scan::f1,        {"\x1bOP",    "",          "\x1b[11~",  "\x1b[[A"}},
+    {scan::f2,        {"\x1bOQ",    "",          "\x1b[12~",  "\x1b[[B"}},
+    {scan::f3,        {"\x1bOR",    "",          "\x1b[13~",  "\x1b[[C"}},
+    {scan::f4,        {"\x1bOS",    "",          "\x1b[14~",  "\x1b[[D"}},
+    {scan::f5,        {"\x1b[15~",  "",          "",          "\x1b[[E"}},
+    {scan::f6,        {"\x1b[17~"}},
+    {scan::f7,        {"\x1b[18~"}},
+    {scan::f8,        {"\x1b[19~"}},
+    {scan::f9,        {"\x1b[20~"}},
+    {scan::f10,       {"\x1b[21~"}},
+    {scan::home,      {"\x1b[H",    "\x1bOH",    "\x1b[1~",   "\x1b[7~"}},
+    {scan::end,       {"\x1b[F",    "\x1bOF",    "\x1b[4~",   "\x1b[8~"}},
+    {scan::up,        {"\x1b[A",    "\x1bOA"}},
+    {scan::down,      {"\x1b[B",    "\x1bOB"}},
+    {scan::right,     {"\x1b[C",    "\x1bOC"}},
+    {scan::left,      {"\x1b[D",    "\x1bOD"}},
+    {scan::page_up,   {"\x1b[5~"}},
+    {scan::page_down, {"\x1b[6~"}},
+    {scan::insert,    {"\x1b[2~"}},
+    {scan::del,       {"\x1b[3~"}},
+};
+// clang-format on
 
 // More held bytes than the longest key string or report takes.
 constexpr std::size_t max_sequence = 32;
 
-// The PC gives Ctrl-@ as an extended key with this scan code.
-constexpr std::uint8_t ctrl_at_scan = 3;
+// What the bytes at the front of the held ones make, and how many it takes.
+struct Decoded {
+  enum class Gives : std::uint8_t { nothing, code, extended, end };
+  std::size_t length = 0;  // 0: more bytes must come to decide
+  Gives gives = Gives::nothing;
+  std::uint8_t code = 0;  // the code, or an extended key's scan code
+};
+
+constexpr Decoded more_needed{};
+constexpr Decoded swallowed(std::size_t length) {
+  return {length, Decoded::Gives::nothing, 0};
+}
+constexpr Decoded code(std::size_t length, std::uint8_t c) {
+  return {length, Decoded::Gives::code, c};
+}
+constexpr Decoded extended(std::size_t length, std::uint8_t scan_code) {
+  return {length, Decoded::Gives::extended, scan_code};
+}
+
+// A key string of the table: the longest that the held bytes start with
+// (the first of equals), more_needed while they may still grow into one, or
+// nothing when no key starts so.
+std::optional<Decoded> table_key(const std::vector<KeyString>& table, std::string_view held) {
+  std::optional<Decoded> found;
+  for (const KeyString& k : table) {
+    if (k.bytes.empty()) continue;
+    if (held.starts_with(k.bytes)) {
+      if (!found || k.bytes.size() > found->length) found = extended(k.bytes.size(), k.scan_code);
+    } else if (std::string_view(k.bytes).starts_with(held)) {
+      return more_needed;
+    }
+  }
+  return found;
+}
+
+// ESC [ and no key of the table: swallowed through its final byte. The X10
+// mouse report has three bytes after its final 'M'.
+Decoded unknown_csi(std::string_view held) {
+  if (held.size() >= 3 && held[2] == 'M') return held.size() >= 6 ? swallowed(6) : more_needed;
+  for (std::size_t i = 2; i < held.size(); ++i) {
+    const auto b = static_cast<std::uint8_t>(held[i]);
+    if (b >= 0x40 && b <= 0x7E) return swallowed(i + 1);
+  }
+  return more_needed;
+}
+
+// ESC O and a key the table lacks: the three bytes are swallowed.
+Decoded unknown_ss3(std::string_view held) {
+  return held.size() < 3 ? more_needed : swallowed(3);
+}
+
+// ESC and a letter is Alt and that letter: the scan code of its key on the
+// PC's keyboard, whose rows start at Q, A and Z.
+Decoded alt_letter(char letter) {
+  using namespace std::string_view_literals;
+  constexpr std::string_view keyboard = "QWERTYUIOP\0\0\0\0ASDFGHJKL\0\0\0\0\0ZXCVBNM"sv;
+  const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 32) : letter;
+  const auto at = keyboard.find(upper);
+  if (at == std::string_view::npos) return swallowed(2);
+  return extended(2, static_cast<std::uint8_t>(scan::alt_q + at));
+}
 
 bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+Decoded decode_escape(const std::vector<KeyString>& table, std::string_view held) {
+  if (const auto key = table_key(table, held)) return *key;
+  if (held.size() < 2) return more_needed;  // a lone ESC waits for the caller's timeout
+  if (held[1] == '[') return unknown_csi(held);
+  if (held[1] == 'O') return unknown_ss3(held);
+  if (is_letter(held[1])) return alt_letter(held[1]);
+  return code(1, 27);  // ESC pressed twice, or followed at once by an ordinary key
 }
 
 // Length of a UTF-8 sequence from its first byte; 0 if it cannot start one.
@@ -38,33 +129,46 @@ std::size_t utf8_length(std::uint8_t b) {
   return 0;
 }
 
-// The length of an unknown CSI through its final byte; 0 while it is unfinished.
-std::size_t csi_length(std::string_view held) {
-  if (held.size() >= 3 && held[2] == 'M')  // X10 mouse report: 3 bytes follow
-    return held.size() >= 6 ? 6 : 0;
-  for (std::size_t i = 2; i < held.size(); ++i) {
+// A character outside code page 437 gives nothing but takes its bytes.
+Decoded character(std::size_t length, char32_t c) {
+  const auto cp437 = unicode_to_cp437(c);
+  return cp437 ? code(length, *cp437) : swallowed(length);
+}
+
+Decoded decode_utf8(std::string_view held) {
+  const auto first = static_cast<std::uint8_t>(held[0]);
+  const std::size_t n = utf8_length(first);
+  if (n == 0) return swallowed(1);
+  if (held.size() < n) return more_needed;
+  char32_t c = first & (0xFF >> (n + 1));
+  for (std::size_t i = 1; i < n; ++i) {
     const auto b = static_cast<std::uint8_t>(held[i]);
-    if (b >= 0x40 && b <= 0x7E) return i + 1;
+    if ((b & 0xC0) != 0x80) return swallowed(1);  // broken sequence: drop its first byte
+    c = (c << 6) | (b & 0x3F);
   }
-  return 0;
+  return character(n, c);
+}
+
+Decoded decode_text(std::string_view held, bool utf8) {
+  const auto b = static_cast<std::uint8_t>(held[0]);
+  if (b == 0x03) return {1, Decoded::Gives::end, 0};  // Ctrl-C ends the reader
+  if (b == 0x00) return extended(1, scan::ctrl_at);
+  if (b == 0x7F) return code(1, 8);  // DEL is the Backspace key
+  if (b < 0x80) return code(1, b);
+  if (utf8) return decode_utf8(held);
+  // A single-byte locale: the byte is a character of it.
+  const wint_t wc = btowc(b);
+  return wc == WEOF ? swallowed(1) : character(1, static_cast<char32_t>(wc));
 }
 
 }  // namespace
 
 std::vector<KeyString> builtin_key_strings() {
-  using namespace scan;
-  return {
-      {"\x1bOP", f1},         {"\x1b[11~", f1},    {"\x1b[[A", f1},   {"\x1bOQ", f2},
-      {"\x1b[12~", f2},       {"\x1b[[B", f2},     {"\x1bOR", f3},    {"\x1b[13~", f3},
-      {"\x1b[[C", f3},        {"\x1bOS", f4},      {"\x1b[14~", f4},  {"\x1b[[D", f4},
-      {"\x1b[15~", f5},       {"\x1b[[E", f5},     {"\x1b[17~", f6},  {"\x1b[18~", f7},
-      {"\x1b[19~", f8},       {"\x1b[20~", f9},    {"\x1b[21~", f10}, {"\x1b[H", home},
-      {"\x1bOH", home},       {"\x1b[1~", home},   {"\x1b[7~", home}, {"\x1b[F", end},
-      {"\x1bOF", end},        {"\x1b[4~", end},    {"\x1b[8~", end},  {"\x1b[A", up},
-      {"\x1bOA", up},         {"\x1b[B", down},    {"\x1bOB", down},  {"\x1b[C", right},
-      {"\x1bOC", right},      {"\x1b[D", left},    {"\x1bOD", left},  {"\x1b[5~", page_up},
-      {"\x1b[6~", page_down}, {"\x1b[2~", insert}, {"\x1b[3~", del},
-  };
+  std::vector<KeyString> table;
+  for (const KeyForms& key : builtin_keys)
+    for (std::string_view form : key.forms)
+      if (!form.empty()) table.push_back({std::string(form), key.scan_code});
+  return table;
 }
 
 KeyDecoder::KeyDecoder(std::vector<KeyString> table, bool utf8)
@@ -98,86 +202,28 @@ std::string_view KeyDecoder::skip_sequence(std::string_view bytes) {
 }
 
 void KeyDecoder::timeout() {
-  if (held_.size() == 1 && held_[0] == esc) emit(27);
+  if (held_.size() == 1 && held_[0] == esc) events_.push_back({KeyEvent::Kind::key, 27});
   held_.clear();
   skipping_ = false;
 }
 
 std::size_t KeyDecoder::take_one(std::string_view held) {
-  return held[0] == esc ? take_escape(held) : take_text(held);
-}
-
-KeyDecoder::Match KeyDecoder::match_table(std::string_view held, std::size_t& length,
-                                          std::uint8_t& scan_code) const {
-  Match result = Match::none;
-  for (const KeyString& k : table_) {
-    if (k.bytes.empty()) continue;
-    if (held.starts_with(k.bytes)) {
-      if (result == Match::none || k.bytes.size() > length) {  // the longest; the first of equals
-        length = k.bytes.size();
-        scan_code = k.scan_code;
-      }
-      result = Match::done;
-    } else if (std::string_view(k.bytes).starts_with(held)) {
-      return Match::partial;  // more bytes may still make this key
-    }
+  const Decoded d = held[0] == esc ? decode_escape(table_, held) : decode_text(held, utf8_);
+  switch (d.gives) {
+    case Decoded::Gives::nothing:
+      break;
+    case Decoded::Gives::code:
+      events_.push_back({KeyEvent::Kind::key, d.code});
+      break;
+    case Decoded::Gives::extended:
+      events_.push_back({KeyEvent::Kind::key, 0});
+      events_.push_back({KeyEvent::Kind::key, d.code});
+      break;
+    case Decoded::Gives::end:
+      events_.push_back({KeyEvent::Kind::end, 0});
+      break;
   }
-  return result;
-}
-
-std::size_t KeyDecoder::take_escape(std::string_view held) {
-  std::size_t length = 0;
-  std::uint8_t scan_code = 0;
-  const Match m = match_table(held, length, scan_code);
-  if (m == Match::partial) return 0;
-  if (m == Match::done) {
-    emit_extended(scan_code);
-    return length;
-  }
-  if (held.size() < 2) return 0;
-  const char second = held[1];
-  if (second == '[') return csi_length(held);         // an unknown CSI: swallowed whole
-  if (second == 'O') return held.size() < 3 ? 0 : 3;  // an unknown SS3 key
-  if (is_letter(second)) {                            // Alt and a letter
-    const std::uint8_t alt = alt_scan_code(second);
-    if (alt != 0) emit_extended(alt);
-    return 2;
-  }
-  emit(27);  // ESC pressed twice, or followed at once by an ordinary key
-  return 1;
-}
-
-std::size_t KeyDecoder::take_text(std::string_view held) {
-  const auto b = static_cast<std::uint8_t>(held[0]);
-  if (b == 0x03) {  // Ctrl-C ends the reader
-    events_.push_back({KeyEvent::Kind::end, 0});
-    return 1;
-  }
-  if (b == 0x00) {  // Ctrl-@ (Ctrl-Space): the PC's extended key 0, 3
-    emit_extended(ctrl_at_scan);
-    return 1;
-  }
-  if (b < 0x80) {
-    emit(b == 0x7F ? 8 : b);
-    return 1;
-  }
-  if (!utf8_) {  // a single-byte locale: the byte is a character of it
-    const wint_t wc = btowc(b);
-    if (wc != WEOF)
-      if (auto code = unicode_to_cp437(static_cast<char32_t>(wc))) emit(*code);
-    return 1;
-  }
-  const std::size_t n = utf8_length(b);
-  if (n == 0) return 1;
-  if (held.size() < n) return 0;
-  char32_t cp = b & (0xFF >> (n + 1));
-  for (std::size_t i = 1; i < n; ++i) {
-    const auto c = static_cast<std::uint8_t>(held[i]);
-    if ((c & 0xC0) != 0x80) return 1;  // broken sequence: drop its first byte
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  if (auto code = unicode_to_cp437(cp)) emit(*code);
-  return n;
+  return d.length;
 }
 
 }  // namespace console

@@ -13,15 +13,9 @@
 #include <vector>
 
 #include "console/backend.h"
+#include "console/scan_codes.h"
 
 namespace console {
-
-namespace scan {
-inline constexpr std::uint8_t f1 = 0x3B, f2 = 0x3C, f3 = 0x3D, f4 = 0x3E, f5 = 0x3F, f6 = 0x40,
-                              f7 = 0x41, f8 = 0x42, f9 = 0x43, f10 = 0x44, home = 0x47, up = 0x48,
-                              page_up = 0x49, left = 0x4B, right = 0x4D, end = 0x4F, down = 0x50,
-                              page_down = 0x51, insert = 0x52, del = 0x53;
-}
 
 struct KeyString {
   std::string bytes;
@@ -48,20 +42,11 @@ class KeyDecoder {
   const std::deque<KeyEvent>& events() const { return events_; }
 
  private:
-  enum class Match { none, partial, done };
-  // Each takes one key (or one swallowed sequence) from the front of held and
+  // Takes one key (or one swallowed sequence) from the front of held and
   // answers how many bytes it took: 0 when more bytes must come first.
   std::size_t take_one(std::string_view held);
-  std::size_t take_escape(std::string_view held);
-  std::size_t take_text(std::string_view held);
-  Match match_table(std::string_view held, std::size_t& length, std::uint8_t& scan) const;
   // Drops bytes through the final byte of an over-long sequence; the rest.
   std::string_view skip_sequence(std::string_view bytes);
-  void emit(std::uint8_t code) { events_.push_back({KeyEvent::Kind::key, code}); }
-  void emit_extended(std::uint8_t scan_code) {
-    emit(0);
-    emit(scan_code);
-  }
 
   std::vector<KeyString> table_;
   bool utf8_;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "console/console.h"
+#include "console/scan_codes.h"
 
 namespace popups {
 namespace {
@@ -45,16 +46,18 @@ CellBufferSource take_cell_buffer = heap_cell_buffer;
 
 std::uint8_t handle_extended_key(std::int16_t selector, const HelpContext& context) {
   const std::uint8_t code = console::read_key();
+  // Plain mode swallows every extended key: a blank, which no caller acts on,
+  // so there an article pages by its letter keys alone and cannot be saved.
   if (context.plain_mode) return ' ';
   switch (code) {
-    case KEY_F1:
+    case console::scan::f1:
       show_help_box(selector == HELP_MENU ? context.help_menu : context.help_article);
-      return KEY_F1;
-    case KEY_F2:
-    case KEY_HOME:
-    case KEY_PGUP:
-    case KEY_END:
-    case KEY_PGDN:
+      return console::scan::f1;
+    case console::scan::f2:
+    case console::scan::home:
+    case console::scan::page_up:
+    case console::scan::end:
+    case console::scan::page_down:
       return code;
     default:
       return 0;

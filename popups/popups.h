@@ -9,10 +9,6 @@ namespace popups {
 inline constexpr std::int16_t HELP_MENU = 1;
 inline constexpr std::int16_t HELP_ARTICLE = 2;
 
-// Scan codes the callers act on.
-inline constexpr std::uint8_t KEY_F1 = 0x3B, KEY_F2 = 0x3C, KEY_HOME = 0x47, KEY_PGUP = 0x49,
-                              KEY_END = 0x4F, KEY_PGDN = 0x51;
-
 // What the extended keys depend on, handed over by the reader: plain mode
 // turns them off, and F1 shows one of the two help texts.
 struct HelpContext {
@@ -22,7 +18,9 @@ struct HelpContext {
 };
 
 // Called right after a key read gave 0: reads the scan code that follows,
-// shows the help box for F1, and answers the key's result code.
+// shows the help box for F1, and answers the key's result code: the scan
+// code (console/scan_codes.h) of F1, F2, Home, PgUp, End or PgDn, 0 for any
+// other key, and ' ' for every key in plain mode.
 std::uint8_t handle_extended_key(std::int16_t selector, const HelpContext& context);
 
 // Draws the message box and leaves its inner window set, black on light grey.

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/scan_codes.h"
 #include "popups/popups.h"
 #include "reader/key_table.h"
 #include "reader/reader.h"
@@ -24,9 +25,9 @@ constexpr KeyBinding<Move> pager_keys[] = {
 
 // Results of handle_extended_key that page; every other result is read past.
 constexpr KeyBinding<Move> pager_extended_keys[] = {
-    {popups::KEY_F2, Move::save},   {popups::KEY_PGUP, Move::previous},
-    {popups::KEY_PGDN, Move::next}, {popups::KEY_HOME, Move::first},
-    {popups::KEY_END, Move::last},
+    {console::scan::f2, Move::save},        {console::scan::page_up, Move::previous},
+    {console::scan::page_down, Move::next}, {console::scan::home, Move::first},
+    {console::scan::end, Move::last},
 };
 
 std::int16_t answer_for(Move move, std::int16_t index, std::int16_t page_count) {

@@ -77,6 +77,15 @@ TEST_P(Decoder, GivesThePcCodes) {
   EXPECT_FALSE(d.undecided());
 }
 
+// A terminal's bytes may come a read at a time: each key is decided as its
+// last byte arrives, whatever came before.
+TEST_P(Decoder, GivesTheSameCodesOneByteAtATime) {
+  KeyDecoder d(console::builtin_key_strings(), true);
+  for (char b : GetParam().bytes) d.feed(std::string_view(&b, 1));
+  EXPECT_EQ(codes(d), GetParam().expected);
+  EXPECT_FALSE(d.undecided());
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, Decoder, ::testing::ValuesIn(key_cases),
                          testing_support::CaseName{});
 
