@@ -50,6 +50,14 @@ std::int16_t answer_for(Move move, std::int16_t index, std::int16_t page_count) 
   return index;
 }
 
+// F2 in an article: the dialog, then every page into the file. Leaves the
+// article on ESC, on a name that cannot be opened and on a failed write.
+bool save_article(const issue::Article& article) {
+  if (save_article_dialog() != 0) return false;
+  for (std::int16_t i = 0; i < article.page_count; ++i) write_export_page(article.pages[i]);
+  return close_save_file();
+}
+
 }  // namespace
 
 std::int16_t page_article(std::int16_t index, std::int16_t page_count) {
@@ -65,23 +73,25 @@ std::int16_t page_article(std::int16_t index, std::int16_t page_count) {
   }
 }
 
-void read_article(const issue::Article& article) {
-  console::write_output("\x1b[2J");
+void page_through(const issue::Article& article, SaveHandler on_save) {
   std::int16_t index = 0;
   issue::show_screen(article.pages[0]);
   for (;;) {
     const std::int16_t answer = page_article(index, article.page_count);
     if (answer == PAGE_QUIT || answer == article.page_count) return;
     if (answer == PAGE_SAVE) {
-      if (save_article_dialog() != 0) return;
-      for (std::int16_t i = 0; i < article.page_count; ++i) write_export_page(article.pages[i]);
-      if (!close_save_file()) return;
+      if (!on_save(article)) return;
       index = 0;
     } else {
       index = answer;
     }
     issue::show_screen(article.pages[index]);
   }
+}
+
+void read_article(const issue::Article& article) {
+  console::write_output("\x1b[2J");
+  page_through(article, save_article);
 }
 
 }  // namespace reader

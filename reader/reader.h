@@ -27,4 +27,10 @@ void read_notice(const issue::Article& notice);
 std::int16_t page_article(std::int16_t index, std::int16_t page_count);
 void read_article(const issue::Article& article);
 
+// F2 on a page: answers whether the reading goes on, from page 0.
+using SaveHandler = bool (*)(const issue::Article& article);
+// The one page loop of articles and notices: page 0, then wherever
+// page_article's answers lead, until one leaves or pages on past the end.
+void page_through(const issue::Article& article, SaveHandler on_save);
+
 }  // namespace reader

@@ -1,7 +1,7 @@
 // The one menu loop of every department and gallery, and the notice sections.
 #include "console/console.h"
 #include "popups/popups.h"
-#include "reader/key_table.h"
+#include "reader/menu_loop.h"
 #include "reader/reader.h"
 
 namespace reader {
@@ -9,13 +9,11 @@ namespace {
 
 using issue::show_screen;
 
-enum class SectionKey : std::uint8_t { other, extended, leave, instant_exit, quit };
-
 // The eight codes every section menu answers besides its item letters.
-constexpr KeyBinding<SectionKey> section_keys[] = {
-    {0, SectionKey::extended}, {27, SectionKey::leave},         {'R', SectionKey::leave},
-    {'r', SectionKey::leave},  {'I', SectionKey::instant_exit}, {'i', SectionKey::instant_exit},
-    {'Q', SectionKey::quit},   {'q', SectionKey::quit},
+constexpr KeyBinding<MenuKey> section_keys[] = {
+    {0, MenuKey::extended}, {27, MenuKey::leave},         {'R', MenuKey::leave},
+    {'r', MenuKey::leave},  {'I', MenuKey::instant_exit}, {'i', MenuKey::instant_exit},
+    {'Q', MenuKey::quit},   {'q', MenuKey::quit},
 };
 
 void run_item(const issue::MenuItem& item) {
@@ -36,44 +34,19 @@ void run_item(const issue::MenuItem& item) {
 }  // namespace
 
 void run_section_menu(const issue::Section& section) {
-  show_screen(section.menu);
-  for (;;) {
-    const std::uint8_t code = console::wait_key();
-    switch (look_up(section_keys, code, SectionKey::other)) {
-      case SectionKey::extended:
-        popups::handle_extended_key(popups::HELP_ARTICLE, help_context());
-        break;
-      case SectionKey::leave:
-        return;
-      case SectionKey::instant_exit:
-        console::end_program();
-      case SectionKey::quit:
-        play_exit_screens();
-        console::end_program();
-      case SectionKey::other:
-        if (const issue::MenuItem* item = issue::find_item(section, code)) {
-          run_item(*item);
-          show_screen(section.menu);
-        }
-        break;
-    }
-  }
+  const Menu menu{section.menu, section_keys, popups::HELP_ARTICLE, false};
+  run_menu(menu, [&section](std::uint8_t code) {
+    const issue::MenuItem* item = issue::find_item(section, code);
+    if (item != nullptr) run_item(*item);
+    return item != nullptr;
+  });
 }
 
 void read_notice(const issue::Article& notice) {
-  std::int16_t index = 0;
-  show_screen(notice.pages[0]);
-  for (;;) {
-    const std::int16_t answer = page_article(index, notice.page_count);
-    if (answer == PAGE_QUIT || answer == notice.page_count) return;
-    if (answer == PAGE_SAVE) {
-      popups::show_cannot_save();
-      index = 0;
-    } else {
-      index = answer;
-    }
-    show_screen(notice.pages[index]);
-  }
+  page_through(notice, [](const issue::Article&) {
+    popups::show_cannot_save();  // a notice is not saved; it is read on from page 0
+    return true;
+  });
 }
 
 }  // namespace reader

@@ -3,7 +3,7 @@
 
 #include "console/console.h"
 #include "popups/popups.h"
-#include "reader/key_table.h"
+#include "reader/menu_loop.h"
 #include "reader/plain_mode.h"
 #include "reader/reader.h"
 
@@ -16,9 +16,8 @@ namespace {
 using issue::dialpaper_issue;
 using issue::show_screen;
 
-enum class MenuKey : std::uint8_t { unbound, extended, instant_exit, quit };
-
-// The main menu's own keys; every section letter is looked up in the issue.
+// The cover's own keys; every section letter is looked up in the issue. ESC
+// is not among them: at the cover it does nothing.
 constexpr KeyBinding<MenuKey> main_menu_keys[] = {
     {0, MenuKey::extended}, {'I', MenuKey::instant_exit}, {'i', MenuKey::instant_exit},
     {'Q', MenuKey::quit},   {'q', MenuKey::quit},
@@ -61,27 +60,13 @@ void run_reader(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "/0") == 0) plain_mode = 1;
   if (plain_mode == 0) play_intro();
   console::discard_keys();
-  show_screen(dialpaper_issue.cover);
-  for (;;) {
-    const std::uint8_t code = console::wait_key();
-    switch (look_up(main_menu_keys, code, MenuKey::unbound)) {
-      case MenuKey::extended:
-        popups::handle_extended_key(popups::HELP_MENU, help_context());
-        break;
-      case MenuKey::instant_exit:
-        console::end_program();
-      case MenuKey::quit:
-        play_exit_screens();
-        show_screen(dialpaper_issue.reset_sequence);
-        console::end_program();
-      case MenuKey::unbound:
-        if (const issue::Section* section = issue::find_section(dialpaper_issue, code)) {
-          run_section(*section);
-          show_screen(dialpaper_issue.cover);
-        }
-        break;
-    }
-  }
+  const Menu cover{dialpaper_issue.cover, main_menu_keys, popups::HELP_MENU, true};
+  run_menu(cover, [](std::uint8_t code) {
+    const issue::Section* section = issue::find_section(dialpaper_issue, code);
+    if (section != nullptr) run_section(*section);
+    return section != nullptr;
+  });
+  console::end_program();  // not reached: no key of the cover leaves it
 }
 
 }  // namespace reader

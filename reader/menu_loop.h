@@ -1,0 +1,56 @@
+// The one menu loop. The cover and every section menu differ only in their
+// data: the screen, the menu's own keys, the help text F1 shows, and what a
+// letter of theirs runs.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "console/console.h"
+#include "issue/model.h"
+#include "popups/popups.h"
+#include "reader/key_table.h"
+#include "reader/reader.h"
+
+namespace reader {
+
+enum class MenuKey : std::uint8_t { other, extended, leave, instant_exit, quit };
+
+struct Menu {
+  issue::Screen screen = nullptr;  // shown on entry and after every choice
+  std::span<const KeyBinding<MenuKey>> keys;
+  std::int16_t help = popups::HELP_MENU;  // the selector F1 is handled with
+  // The cover's Q writes the attribute reset once more than a section's Q,
+  // so the last farewell screen ends one row higher, as the issue always did.
+  bool quit_resets_twice = false;
+};
+
+// Shows the menu and answers its keys until one of them leaves. Every other
+// code goes to choose, which runs what the code stands for and answers
+// whether it stood for anything: if so the menu is shown again. An extended
+// key leaves the screen as the help box restored it.
+template <typename Choose>
+void run_menu(const Menu& menu, Choose choose) {
+  issue::show_screen(menu.screen);
+  for (;;) {
+    const std::uint8_t code = console::wait_key();
+    switch (look_up(menu.keys, code, MenuKey::other)) {
+      case MenuKey::extended:
+        popups::handle_extended_key(menu.help, help_context());  // its result is not used
+        break;
+      case MenuKey::leave:
+        return;
+      case MenuKey::instant_exit:
+        console::end_program();
+      case MenuKey::quit:
+        play_exit_screens();
+        if (menu.quit_resets_twice) issue::show_screen(issue::dialpaper_issue.reset_sequence);
+        console::end_program();
+      case MenuKey::other:
+        if (choose(code)) issue::show_screen(menu.screen);
+        break;
+    }
+  }
+}
+
+}  // namespace reader
