@@ -135,8 +135,10 @@ std::uint8_t read_key_echo() {
   return code;
 }
 
+// A window off the screen is refused and the old one stays (nothing to
+// report: the reader's windows are all constants on the screen).
 void set_window(int left, int top, int right, int bottom) {
-  core().display->window.set(left, top, right, bottom);
+  (void)core().display->window.set(left, top, right, bottom);
 }
 
 void set_foreground(int colour) {
@@ -166,12 +168,15 @@ void window_write_formatted(std::string_view format, std::string_view text) {
   window_write(out);
 }
 
+// A rectangle off the screen or a buffer too small for it copies nothing
+// (nothing to report: the help box's rectangle and buffer are constants made
+// for each other).
 void save_cells(int left, int top, int right, int bottom, std::span<std::uint8_t> buffer) {
-  save_rect(core().display->screen, rect_of(left, top, right, bottom), buffer);
+  (void)save_rect(core().display->screen, rect_of(left, top, right, bottom), buffer);
 }
 
 void restore_cells(int left, int top, int right, int bottom, std::span<const std::uint8_t> buffer) {
-  restore_rect(core().display->screen, rect_of(left, top, right, bottom), buffer);
+  (void)restore_rect(core().display->screen, rect_of(left, top, right, bottom), buffer);
 }
 
 }  // namespace console

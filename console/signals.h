@@ -2,9 +2,11 @@
 // wait never misses a signal that arrives just before it starts.
 #pragma once
 
+#include <cstdint>
+
 namespace console {
 
-enum class WaitResult { readable, timed_out, interrupted, resized, stop, continued };
+enum class WaitResult : std::uint8_t { readable, timed_out, interrupted, resized, stop, continued };
 
 // SIGTERM, SIGHUP and SIGINT end the reader; SIGWINCH repaints; SIGTSTP asks
 // the terminal side to give the terminal back before the process stops, and

@@ -14,6 +14,9 @@ struct Article {
   std::int16_t page_count = 0;
 };
 
+// The kinds are the one place plain enums are used (every other enum is an
+// enum class): the catalogue, the reader and the tests name them as constants
+// of the issue namespace, ITEM_ARTICLE and the rest.
 enum ItemKind : std::uint8_t { ITEM_ARTICLE, ITEM_SCREEN, ITEM_GALLERY };
 enum SectionKind : std::uint8_t { SECTION_MENU, SECTION_NOTICE };
 

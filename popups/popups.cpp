@@ -18,6 +18,7 @@ static_assert(help_buffer_size == 1764);
 constexpr char cannot_save_text[] =
     "\n\r\n\r   Sorry.\n\r   Announcement and\n\r   NewsStand Information cannot\n\r"
     "   be saved to a file.\n\r\n\r   Hit any key to continue. . .";
+// The issue's own text, byte for byte; the length catches an edit.
 static_assert(sizeof cannot_save_text - 1 == 126);
 
 std::unique_ptr<std::uint8_t[]> heap_cell_buffer(std::size_t size) {

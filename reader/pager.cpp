@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view footer =
     "\n   <D>Pgdown  <U>PgUp  <B>Begin  <L>Last Page   <ESC>Quit this article";
+// The issue's own key line, byte for byte; with no newline after it, it stays
+// on row 25 while the key is awaited.
 static_assert(footer.size() == 71);
 
 enum class Move : std::uint8_t { none, quit, first, previous, next, last, save };

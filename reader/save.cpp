@@ -30,6 +30,8 @@ constexpr char saving_notice[] = "\n\r\n\r    >>>>>Saving this article<<<<<";
 constexpr char header[] =
     "\n       \xCC\xCD\xCD\xCD\xCDThis article is Copyrighted (c) DialPaper "
     "Magazine\xCD\xCD\xCD\xCD\xB9\n\n";
+// The texts are the issue's own, byte for byte (their \n\r is the window's
+// new line); the lengths catch an edit that changes one.
 static_assert(sizeof cannot_open_format - 1 == 47);
 static_assert(sizeof saving_notice - 1 == 37);
 static_assert(sizeof header - 1 == 70);
@@ -231,6 +233,10 @@ void write_export_page(issue::Screen page) {
       if (*p == 0) return;
       continue;
     }
+    // Lines break as the issue's reader broke them, which saved files rely
+    // on: the break is CR then LF, and the text-mode stream writes that LF as
+    // CR LF, so every line ends CR CR LF; and the page's own LF is counted as
+    // a column of the next line, so a line after an LF breaks at 79 columns.
     if (column >= export_columns || *p == '\n') {
       out.put('\r');
       column = 0;

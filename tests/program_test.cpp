@@ -281,4 +281,18 @@ TEST_F(Program, TheBuildRefusesABrokenScreen) {
             std::string::npos);
 }
 
+// A generated file is written whole or not at all, and a failed write fails
+// the build.
+TEST_F(Program, TheBuildReportsAFileItCannotWrite) {
+  fs::create_directories(dir_ / "content/blk");
+  fs::create_directories(dir_ / "gen");
+  std::ofstream(dir_ / "content/blk/menu.ans", std::ios::binary) << "\x1b[2Jfine\n";
+  fs::create_symlink("/dev/full", dir_ / "gen/block_blk.cpp.tmp");
+  const Result full = run(std::string(ISSUE_COMPILER) + " content gen", "");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.errors.find("gen/block_blk.cpp: cannot be written"), std::string::npos)
+      << full.errors;
+  EXPECT_FALSE(fs::exists(dir_ / "gen/block_blk.cpp"));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 // the build with its name and line.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +28,7 @@ struct Failure {
   std::string message;
 };
 
-enum class Kind { screen, help_text, article };
+enum class Kind : std::uint8_t { screen, help_text, article };
 
 struct Entry {
   std::string symbol;
@@ -41,6 +42,24 @@ std::string read_file(const fs::path& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// Writes the file whole or not at all: the text goes to a new file beside it,
+// which replaces it only when every byte is written. A build that stops half
+// way must not leave a short file that looks newer than its sources.
+void write_file(const fs::path& path, const std::string& text) {
+  const fs::path temp = path.string() + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+      std::error_code ignored;  // the write already failed; this only tidies
+      fs::remove(temp, ignored);
+      throw Failure{path.string() + ": cannot be written"};
+    }
+  }
+  fs::rename(temp, path);
 }
 
 std::string symbol_for(const fs::path& relative) {
@@ -161,7 +180,7 @@ void write_block(const fs::path& path, const std::string& block,
         << "_pages, " << e.texts.size() << "};\n";
   }
   out << "\n}  // namespace issue::content\n";
-  std::ofstream(path, std::ios::binary) << out.str();
+  write_file(path, out.str());
 }
 
 void write_header(const fs::path& path,
@@ -180,7 +199,7 @@ void write_header(const fs::path& path,
     }
   }
   out << "\n}  // namespace issue::content\n";
-  std::ofstream(path, std::ios::binary) << out.str();
+  write_file(path, out.str());
 }
 
 }  // namespace
