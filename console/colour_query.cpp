@@ -66,7 +66,7 @@ QueryAnswer read_query_answers(std::string_view bytes) {
 
 QueryAnswer ask_true_colour(int in_fd, int out_fd, int timeout_ms) {
   using namespace std::chrono;
-  write_all(out_fd, colour_query.data(), colour_query.size());
+  (void)write_all(out_fd, colour_query.data(), colour_query.size());  // unsent: no answer comes
   const auto until = steady_clock::now() + milliseconds(timeout_ms);
   std::string got;
   for (;;) {

@@ -89,8 +89,10 @@ TerminalOutput::TerminalOutput(int fd, PaintOptions options, bool pc_cursor_shap
   if (showing()) place_screen();
 }
 
+// Output errors are ignored: a terminal that has gone away ends the reader
+// through its input (the hangup), not through a write.
 void TerminalOutput::send(const std::string& bytes) const {
-  write_all(fd_, bytes.data(), bytes.size());
+  (void)write_all(fd_, bytes.data(), bytes.size());
 }
 
 bool TerminalOutput::size_changed() {
@@ -209,8 +211,10 @@ void TerminalKeys::take_terminal() {
   raw_ = tcsetattr(fd_, TCSAFLUSH, &raw) == 0;
 }
 
+// A terminal that refuses its modes back is gone or not ours any more: there
+// is nothing left to do about it on the way out.
 void TerminalKeys::restore_modes() {
-  if (raw_) tcsetattr(fd_, TCSAFLUSH, &saved_);
+  if (raw_) (void)tcsetattr(fd_, TCSAFLUSH, &saved_);
   raw_ = false;
 }
 
@@ -219,7 +223,7 @@ void TerminalKeys::take_typed(std::string_view bytes) {
 }
 
 void TerminalKeys::stop_process() {
-  if (raw_) tcsetattr(fd_, TCSADRAIN, &saved_);
+  if (raw_) (void)tcsetattr(fd_, TCSADRAIN, &saved_);  // as at the end
   raw_ = false;
   console::stop_process();
   take_terminal();

@@ -137,7 +137,10 @@ std::unique_ptr<SaveStream> SaveStream::open(const std::string& name) {
   if (existing < 0 && errno != ENOENT) return nullptr;
   if (existing >= 0) {
     struct stat st {};
-    fstat(existing, &st);
+    if (fstat(existing, &st) != 0) {
+      ::close(existing);
+      return nullptr;
+    }
     if (!S_ISREG(st.st_mode)) {  // a device, or a FIFO with a reader: written as it is
       fcntl(existing, F_SETFL, fcntl(existing, F_GETFL) & ~O_NONBLOCK);
       return std::unique_ptr<SaveStream>(new SaveStream(existing));

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 #include "issue/model.h"
 #include "tests/scripted_console.h"
 
@@ -13,129 +16,172 @@ using console::AnsiStream;
 using console::ScreenModel;
 using testing_support::row_text;
 
-struct StreamCase {
+// A region of the screen as a picture, one string a row: the cells'
+// characters, a '|', then each cell's attribute as a letter of the legend
+// ("a=3E b=17"; '.' is 07, light grey on black).
+struct Pos {
+  int row;  // 1-based
+  int col;
+  bool operator==(const Pos&) const = default;
+};
+
+void PrintTo(const Pos& p, std::ostream* os) {
+  *os << "row " << p.row << ", column " << p.col;
+}
+
+struct StreamFixture {
   const char* name;
   std::vector<std::string> writes;  // written one after another
-  int row;                          // where to look (1-based)
-  int col;
-  std::string text;  // expected characters from there
-  int attr;          // expected attribute of the first, or -1
-  int cursor_col;    // expected cursor (1-based)
-  int cursor_row;
+  Pos at;                           // the picture's top left cell
+  std::vector<std::string> picture;
+  std::string legend;
+  Pos cursor;
 };
 
-const StreamCase stream_cases[] = {
-    {"plain text from home", {"AB"}, 1, 1, "AB", 0x07, 3, 1},
-    {"LF is CR LF", {"AB\nC"}, 2, 1, "C", 0x07, 2, 2},
-    {"column 80 wraps at once", {"\x1b[3;80Hx"}, 3, 80, "x", 0x07, 1, 4},
-    {"the char after column 80 lands on the next row",
-     {"\x1b[3;1H" + std::string(80, '=') + "y"},
-     4,
-     1,
-     "y",
-     0x07,
-     2,
-     4},
-    {"a wrap on row 25 scrolls", {"\x1b[25;80Hz"}, 24, 80, "z", 0x07, 1, 25},
-    {"LF on row 25 scrolls", {"\x1b[25;1Hq\n"}, 24, 1, "q", 0x07, 1, 25},
-    {"CUP row alone means column 1", {"\x1b[5;9H\x1b[7Hk"}, 7, 1, "k", 0x07, 2, 7},
-    {"CUP 0 and missing are 1", {"\x1b[;0Hm"}, 1, 1, "m", 0x07, 2, 1},
-    {"CUP clamps", {"\x1b[99;99H"}, 1, 1, " ", 0x07, 80, 25},
-    {"CUU stops at row 1", {"\x1b[3;5H\x1b[22A"}, 1, 1, " ", -1, 5, 1},
-    {"CUU without count moves one", {"\x1b[3;5H\x1b[A"}, 1, 1, " ", -1, 5, 2},
-    {"CUD stops at row 25", {"\x1b[19B\x1b[19B"}, 1, 1, " ", -1, 1, 25},
-    {"CUF stops at column 80", {"\x1b[79C\x1b[5C"}, 1, 1, " ", -1, 80, 1},
-    {"CUB 255 returns to column 1", {"\x1b[4;60H\x1b[255D"}, 1, 1, " ", -1, 1, 4},
-    {"save and restore", {"\x1b[6;7H\x1b[s\x1b[20;1Hx\x1b[uy"}, 6, 7, "y", 0x07, 8, 6},
-    {"restore returns to the latest save",
-     {"\x1b[2;2H\x1b[s\x1b[9;9H\x1b[s\x1b[1;1H\x1b[u"},
-     1,
-     1,
-     " ",
-     -1,
-     9,
-     9},
-    {"bright yellow on cyan", {"\x1b[1;33;46mY"}, 1, 1, "Y", 0x3E, 2, 1},
-    {"bright black is dark grey", {"\x1b[1;30;46mg"}, 1, 1, "g", 0x38, 2, 1},
-    {"ANSI red is PC red, blue is PC blue", {"\x1b[31;44mr"}, 1, 1, "r", 0x14, 2, 1},
-    {"blink sets bit 7", {"\x1b[5;31;47mb"}, 1, 1, "b", 0xF4, 2, 1},
-    {"0 resets", {"\x1b[1;33;44m\x1b[0mn"}, 1, 1, "n", 0x07, 2, 1},
-    {"0 and an empty parameter reset", {"\x1b[1;35;42m\x1b[0;m."}, 1, 1, ".", 0x07, 2, 1},
-    {"unknown value 440 is ignored", {"\x1b[1;32m\x1b[440mv"}, 1, 1, "v", 0x0A, 2, 1},
-    {"four parameters", {"\x1b[0;1;33;40mw"}, 1, 1, "w", 0x0E, 2, 1},
-    {"ED clears in the current attributes and homes",
-     {"junk\x1b[44m\x1b[2J"},
-     1,
-     1,
-     "    ",
-     0x17,
-     1,
-     1},
-    {"EL clears to the end of the row",
-     {"\x1b[2;1Habcdef\x1b[2;3H\x1b[41m\x1b[K"},
-     2,
-     1,
-     "ab    ",
-     0x07,
-     3,
-     2},
-    {"a sequence split across writes",
-     {"\x1b[1;3", "3mS", "\x1b", "[2", ";4HT"},
-     2,
-     4,
-     "T",
-     0x0E,
-     5,
-     2},
-    {"glyph bytes 02 04 0F 10 11 print",
-     {"\x02\x04\x0F\x10\x11"},
-     1,
-     1,
-     "\x02\x04\x0F\x10\x11",
-     0x07,
-     6,
-     1},
-    {"one run of glyphs wraps and scrolls",
-     {"\x1b[25;75H0123456789"},
-     24,
-     75,
-     "012345",
-     0x07,
-     5,
-     25},
-    {"a run ends at a control and goes on after it", {"ab\rc\td"}, 1, 1, "cb      d", 0x07, 10, 1},
-    {"unknown final and private marker are ignored", {"\x1b[?25lX\x1b[5n"}, 1, 1, "X", 0x07, 2, 1},
-    {"ESC without '[' is dropped",
-     {"\x1b"
-      "7Z"},
-     1,
-     1,
-     "Z",
-     0x07,
-     2,
-     1},
-};
+// clang-format off
+const StreamFixture stream_fixtures[] = {
+    // Text, wrapping and scrolling
+    {"plain text from home", {"AB"},
+     {1, 1}, {"AB |..."}, "", {1, 3}},
+    {"LF is CR LF", {"AB\nC"},
+     {1, 1}, {"AB |...",
+              "C  |..."}, "", {2, 2}},
+    {"column 80 wraps at once", {"\x1b[3;80Hx"},
+     {3, 78}, {"  x|...",
+               "   |..."}, "", {4, 1}},
+    {"the char after column 80 lands on the next row", {"\x1b[3;1H" + std::string(80, '=') + "y"},
+     {3, 1}, {"====|....",
+              "y   |...."}, "", {4, 2}},
+    {"a wrap on row 25 scrolls", {"\x1b[25;80Hz"},
+     {24, 78}, {"  z|...",
+                "   |..."}, "", {25, 1}},
+    {"LF on row 25 scrolls", {"\x1b[25;1Hq\n"},
+     {24, 1}, {"q |..",
+               "  |.."}, "", {25, 1}},
+    {"one run of glyphs wraps and scrolls", {"\x1b[25;75H0123456789"},
+     {24, 75}, {"012345|......",
+                "      |......"}, "", {25, 5}},
+    {"a run ends at a control and goes on after it", {"ab\rc\td"},
+     {1, 1}, {"cb      d |.........."}, "", {1, 10}},
+    {"glyph bytes 02 04 0F 10 11 print", {"\x02\x04\x0F\x10\x11"},
+     {1, 1}, {"\x02\x04\x0F\x10\x11 |......"}, "", {1, 6}},
+    {"VT and FF print as glyphs", {"\x0B\x0C"},
+     {1, 1}, {"\x0B\x0C |..."}, "", {1, 3}},
 
-void PrintTo(const StreamCase& c, std::ostream* os) {
-  *os << c.name;
+    // Cursor positioning and movement
+    {"CUP row alone means column 1", {"\x1b[5;9H\x1b[7Hk"},
+     {7, 1}, {"k |.."}, "", {7, 2}},
+    {"CUP 0 and missing are 1", {"\x1b[;0Hm"},
+     {1, 1}, {"m |.."}, "", {1, 2}},
+    {"CUP clamps", {"\x1b[99;99H"},
+     {25, 79}, {"  |.."}, "", {25, 80}},
+    {"CUU stops at row 1", {"\x1b[3;5H\x1b[22A"},
+     {1, 5}, {" |."}, "", {1, 5}},
+    {"CUU without count moves one", {"\x1b[3;5H\x1b[A"},
+     {2, 5}, {" |."}, "", {2, 5}},
+    {"CUD stops at row 25", {"\x1b[19B\x1b[19B"},
+     {25, 1}, {" |."}, "", {25, 1}},
+    {"CUF stops at column 80", {"\x1b[79C\x1b[5C"},
+     {1, 80}, {" |."}, "", {1, 80}},
+    {"CUB 255 returns to column 1", {"\x1b[4;60H\x1b[255D"},
+     {4, 1}, {" |."}, "", {4, 1}},
+    {"save and restore", {"\x1b[6;7H\x1b[s\x1b[20;1Hx\x1b[uy"},
+     {6, 7}, {"y |.."}, "", {6, 8}},
+    {"restore returns to the latest save", {"\x1b[2;2H\x1b[s\x1b[9;9H\x1b[s\x1b[1;1H\x1b[u"},
+     {9, 9}, {" |."}, "", {9, 9}},
+
+    // Attributes
+    {"bright yellow on cyan", {"\x1b[1;33;46mY"},
+     {1, 1}, {"Y |a."}, "a=3E", {1, 2}},
+    {"bright black is dark grey", {"\x1b[1;30;46mg"},
+     {1, 1}, {"g |a."}, "a=38", {1, 2}},
+    {"ANSI red is PC red, blue is PC blue", {"\x1b[31;44mr"},
+     {1, 1}, {"r |a."}, "a=14", {1, 2}},
+    {"blink sets bit 7", {"\x1b[5;31;47mb"},
+     {1, 1}, {"b |a."}, "a=F4", {1, 2}},
+    {"0 resets", {"\x1b[1;33;44m\x1b[0mn"},
+     {1, 1}, {"n |.."}, "", {1, 2}},
+    {"0 and an empty parameter reset", {"\x1b[1;35;42m\x1b[0;m."},
+     {1, 1}, {". |.."}, "", {1, 2}},
+    {"unknown value 440 is ignored", {"\x1b[1;32m\x1b[440mv"},
+     {1, 1}, {"v |a."}, "a=0A", {1, 2}},
+    {"four parameters", {"\x1b[0;1;33;40mw"},
+     {1, 1}, {"w |a."}, "a=0E", {1, 2}},
+
+    // Erasing
+    {"ED clears in the current attributes and homes", {"junk\x1b[44m\x1b[2J"},
+     {1, 1}, {"     |aaaaa"}, "a=17", {1, 1}},
+    {"ED clears to the last cell", {"\x1b[44m\x1b[2J"},
+     {25, 78}, {"   |aaa"}, "a=17", {1, 1}},
+    {"EL clears to the end of the row", {"\x1b[2;1Habcdef\x1b[2;3H\x1b[41m\x1b[K"},
+     {2, 1}, {"ab      |..aaaaaa"}, "a=47", {2, 3}},
+    {"EL clears through column 80 and no further", {"\x1b[1;77Hwxyz\x1b[1;78H\x1b[41m\x1b[K"},
+     {1, 76}, {" w   |..aaa",
+               "     |....."}, "a=47", {1, 78}},
+
+    // Sequences cut, foreign or broken
+    {"a sequence split across writes", {"\x1b[1;3", "3mS", "\x1b", "[2", ";4HT"},
+     {1, 1}, {"S    |a....",
+              "   T |...a."}, "a=0E", {2, 5}},
+    {"unknown final and private marker are ignored", {"\x1b[?25lX\x1b[5n"},
+     {1, 1}, {"X |.."}, "", {1, 2}},
+    {"a colon makes a sequence foreign", {"\x1b[1:2mX"},
+     {1, 1}, {"X  |..."}, "", {1, 2}},
+    {"a stray control breaks a sequence off", {"\x1b[1\x01mX"},
+     {1, 1}, {"mX |..."}, "", {1, 3}},
+    {"LF inside a sequence acts and the sequence goes on", {"\x1b[1\n;33mY"},
+     {1, 1}, {"  |..",
+              "Y |a."}, "a=0E", {2, 2}},
+    {"ESC without '[' is dropped", {"\x1b" "7Z"},
+     {1, 1}, {"Z |.."}, "", {1, 2}},
+};
+// clang-format on
+
+void PrintTo(const StreamFixture& f, std::ostream* os) {
+  *os << f.name;
 }
 
-class Stream : public ::testing::TestWithParam<StreamCase> {};
+// The region of the screen the fixture pictures, drawn the same way, with
+// '?' for an attribute the legend does not name.
+std::vector<std::string> picture_of(const ScreenModel& screen, const StreamFixture& f) {
+  std::map<std::uint8_t, char> letters = {{0x07, '.'}};
+  std::istringstream legend(f.legend);
+  for (std::string entry; legend >> entry;)
+    letters[static_cast<std::uint8_t>(std::stoi(entry.substr(2), nullptr, 16))] = entry[0];
+  const int width = static_cast<int>(f.picture.at(0).find('|'));
+  std::vector<std::string> rows;
+  for (int r = 0; r < static_cast<int>(f.picture.size()); ++r) {
+    std::string glyphs;
+    std::string attrs;
+    for (int c = 0; c < width; ++c) {
+      const console::Cell& cell = screen.at(f.at.col - 1 + c, f.at.row - 1 + r);
+      glyphs += static_cast<char>(cell.ch);
+      const auto letter = letters.find(cell.attr);
+      attrs += letter == letters.end() ? '?' : letter->second;
+    }
+    rows.push_back(glyphs + "|" + attrs);
+  }
+  return rows;
+}
 
-TEST_P(Stream, LeavesCellsAndCursor) {
-  const StreamCase& c = GetParam();
+class Stream : public ::testing::TestWithParam<StreamFixture> {};
+
+TEST_P(Stream, LeavesThePicturedCellsAndCursor) {
+  const StreamFixture& f = GetParam();
+  for (const std::string& row : f.picture) {  // the fixture itself is well formed
+    const auto bar = row.find('|');
+    ASSERT_NE(bar, std::string::npos) << row;
+    ASSERT_EQ(row.size(), 2 * bar + 1) << row;
+    ASSERT_EQ(bar, f.picture[0].find('|')) << row;
+  }
   ScreenModel screen;
   AnsiStream stream(screen);
-  for (const std::string& w : c.writes) stream.write(w);
-  EXPECT_EQ(row_text(screen, c.row, c.col, c.col + static_cast<int>(c.text.size()) - 1), c.text);
-  if (c.attr >= 0) {
-    EXPECT_EQ(screen.at(c.col - 1, c.row - 1).attr, c.attr);
-  }
-  EXPECT_EQ(screen.col + 1, c.cursor_col);
-  EXPECT_EQ(screen.row + 1, c.cursor_row);
+  for (const std::string& w : f.writes) stream.write(w);
+  EXPECT_EQ(picture_of(screen, f), f.picture);
+  EXPECT_EQ((Pos{screen.row + 1, screen.col + 1}), f.cursor);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, Stream, ::testing::ValuesIn(stream_cases),
+INSTANTIATE_TEST_SUITE_P(Sequences, Stream, ::testing::ValuesIn(stream_fixtures),
                          testing_support::CaseName{});
 
 TEST(Stream, ScrollKeepsTheRowsInOrder) {
