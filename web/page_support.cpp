@@ -1,10 +1,9 @@
 // The page's sides' parts that need no browser: finished saves and the pace.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "web/page_console.h"
 
@@ -12,9 +11,18 @@ namespace web {
 
 namespace {
 
+// Emscripten's umask answers 0777, so a save's new file has mode 0: made
+// readable here first.
 std::string contents_of(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string bytes;
+  chmod(path.c_str(), 0644);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  char block[4096];
+  for (ssize_t n; (n = read(fd, block, sizeof block)) > 0;)
+    bytes.append(block, static_cast<std::size_t>(n));
+  close(fd);
+  return bytes;
 }
 
 bool is_regular_file(const std::string& path) {

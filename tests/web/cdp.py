@@ -1,6 +1,7 @@
 """Headless Chromium driven through its DevTools protocol over a pipe
 (--remote-debugging-pipe: commands in on fd 3, answers out on fd 4, each
 message JSON ended by a NUL byte). Python's standard library only."""
+import base64
 import json
 import os
 import shutil
@@ -100,7 +101,6 @@ class Browser:
         params = {"format": "png"}
         if clip:
             params["clip"] = {**clip, "scale": 1}
-        import base64
         data = self.send("Page.captureScreenshot", params)["data"]
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
