@@ -1,9 +1,9 @@
 // The page's sides: what they hand to the page's script and ask of it. The
 // script (web/page.js) gives each instance a `host` with show, bell, ended,
 // download, pending, take_key and next_key.
-#include <emscripten.h>
-
 #include "web/page_console.h"
+
+#include <emscripten.h>
 
 namespace web {
 namespace {

@@ -53,10 +53,10 @@ TEST(Pace, ScreensTakeTheirTimeFromTheFirstByteAfterAPause) {
   };
   // 1,000 bytes a second: a byte a ms.
   const Step steps[] = {
-      {100, 0, 100},   // a screen starts
-      {100, 50, 150},  // written ahead of its pace: the wait grows
-      {100, 150, 150}, // still 50 ms behind
-      {10, 1000, 10},  // after a pause the count starts again
+      {100, 0, 100},    // a screen starts
+      {100, 50, 150},   // written ahead of its pace: the wait grows
+      {100, 150, 150},  // still 50 ms behind
+      {10, 1000, 10},   // after a pause the count starts again
       {0, 1000, 10},
   };
   web::Pace pace(1000);
