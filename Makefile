@@ -2,15 +2,17 @@
 # installs it (PREFIX=/usr/local unless given; DESTDIR honoured).
 #   make run        build and start the reader
 #   make test       the developer build (GCC, errors on warnings) and its tests
+#   make web        the browser edition's site in build/web/site (emscripten)
 #   make check      everything CI runs: GCC and clang tests, the sanitizers,
-#                   a short fuzz run, the Debian package and its checks
+#                   a short fuzz run, the Debian package and its checks, and
+#                   web-check (the browser edition's tests)
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 600
 
 .DEFAULT_GOAL := build
 .PHONY: build run install test test-clang sanitize fuzz-build fuzz fuzz-smoke bench \
-	package package-check check format
+	package package-check web web-check check format
 
 build:
 	cmake --preset release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
@@ -64,7 +66,29 @@ package: build
 package-check: package
 	tools/check-package.sh build/release
 
-check: test test-clang sanitize fuzz-smoke package-check
+# The browser edition: the native issue compiler first, then the site.
+# Emscripten 3.1.6 runs its JavaScript tools under node, which finds their
+# modules in Debian's folder.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+web:
+	cmake --preset release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build --preset release -j $(JOBS) --target issue_compiler
+	$(WEB_ENV) cmake --preset web
+	$(WEB_ENV) cmake --build --preset web -j $(JOBS)
+
+# Its tests: the unit tests that need no terminal as WebAssembly under node,
+# the page's script under node's test runner, and headless Chromium playing
+# key scripts against the native reader's model (built in build/default).
+web-check: web
+	$(WEB_ENV) cmake --preset web-tests
+	$(WEB_ENV) cmake --build --preset web-tests -j $(JOBS)
+	ctest --preset web-tests -j $(JOBS)
+	node --test tests/web/page_test.js
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target model_after_keys
+	python3 tests/web/browser_test.py build/web/site build/default/tests/model_after_keys
+
+check: test test-clang sanitize fuzz-smoke package-check web-check
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Writes web/vga_glyphs.js: the 256 code page 437 glyphs, 8x16, for the web page.
+
+Most glyphs come from Debian's console font Uni2-VGA16 (console-setup-linux,
+public domain), looked up by each code's Unicode character in console/cp437.cpp.
+That font lacks 26 of them; those are drawn here. The output is committed, so
+building the site needs neither this script nor the font package.
+
+  tools/make_vga_glyphs.py [FONT.psf.gz] > web/vga_glyphs.js
+"""
+import gzip
+import re
+import struct
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+FONT = "/usr/share/consolefonts/Uni2-VGA16.psf.gz"
+ROWS = 16
+
+# Drawn glyphs, rows top to bottom ('#' lit); missing rows at the end are blank.
+DRAWN = {
+    0x263A: ["", "", ".######.", "#......#", "#.#..#.#", "#......#", "#......#", "#.####.#",
+             "#..##..#", "#......#", "#......#", ".######."],
+    0x263B: ["", "", ".######.", "########", "##.##.##", "########", "########", "##....##",
+             "###..###", "########", "########", ".######."],
+    0x2665: ["", "", "", "", ".##.##..", "#######.", "#######.", "#######.", "#######.",
+             ".#####..", "..###...", "...#....", ],
+    0x2663: ["", "", "", "...##...", "..####..", "..####..", "###..###", "###..###",
+             "###..###", "...##...", "...##...", "..####..", ],
+    0x2660: ["", "", "", "...##...", "..####..", ".######.", "########", "########",
+             ".######.", "...##...", "...##...", "..####..", ],
+    0x25CB: ["", "", "", "", "", "..####..", ".##..##.", ".#....#.", ".#....#.",
+             ".##..##.", "..####..", ],
+    0x2642: ["", "", "...####.", ".....##.", "....#.#.", "...#..#.", ".####...", "##..##..",
+             "##..##..", "##..##..", "##..##..", ".####...", ],
+    0x2640: ["", "", "..####..", ".##..##.", ".##..##.", ".##..##.", ".##..##.", "..####..",
+             "...##...", ".######.", "...##...", "...##...", ],
+    0x266A: ["", "", "..######", "..##..##", "..######", "..##....", "..##....", "..##....",
+             "..##....", ".###....", "####....", "###.....", ],
+    0x266B: ["", "", ".#######", ".##...##", ".#######", ".##...##", ".##...##", ".##...##",
+             ".##..###", "###..###", "###..##.", "##......", ],
+    0x263C: ["", "", "", "...##...", "...##...", "##.##.##", "..####..", "###..###",
+             "..####..", "##.##.##", "...##...", "...##...", ],
+    0x25BA: ["", "#.......", "##......", "###.....", "####....", "#####...", "#######.",
+             "#####...", "####....", "###.....", "##......", "#.......", ],
+    0x25C4: ["", "......#.", ".....##.", "....###.", "...####.", "..#####.", "#######.",
+             "..#####.", "...####.", "....###.", ".....##.", "......#.", ],
+    0x2195: ["", "", "...##...", "..####..", ".######.", "...##...", "...##...", "...##...",
+             ".######.", "..####..", "...##...", ],
+    0x25AC: ["", "", "", "", "", "", "", "", "#######.", "#######.", "#######.",
+             "#######.", ],
+    0x21A8: ["", "", "...##...", "..####..", ".######.", "...##...", "...##...", "...##...",
+             ".######.", "..####..", "...##...", ".######.", ],
+    0x221F: ["", "", "", "", "", "", "##......", "##......", "##......", "#######.", ],
+    0x2194: ["", "", "", "", "", "..#..#..", ".##..##.", "########", ".##..##.", "..#..#..", ],
+    0x2302: ["", "", "", "", "...#....", "..###...", ".##.##..", "##...##.", "##...##.",
+             "##...##.", "#######.", ],
+}
+# Drawn from other glyphs: the inverse of the bullet and of the circle, the
+# dark shade as the inverse of the light one.
+INVERTED = {0x25D8: 0x2022, 0x25D9: 0x25CB, 0x2593: 0x2591}
+# The half blocks: which rows and columns are lit.
+HALF_BLOCKS = {
+    0x2580: (range(0, 8), range(0, 8)),   # upper half
+    0x2584: (range(8, 16), range(0, 8)),  # lower half
+    0x258C: (range(0, 16), range(0, 4)),  # left half
+    0x2590: (range(0, 16), range(4, 8)),  # right half
+}
+
+
+def cp437_unicode():
+    src = (ROOT / "console/cp437.cpp").read_text()
+    body = src[src.index("unicode_of = {"):]
+    body = body[:body.index("};")]
+    points = [int(x, 16) for x in re.findall(r"0x([0-9A-Fa-f]{4})", body)]
+    assert len(points) == 256, len(points)
+    return points
+
+
+def read_psf1(path):
+    """The font's glyphs and, for each Unicode character, its glyph number."""
+    data = gzip.open(path).read()
+    assert data[:2] == b"\x36\x04", "not a PSF1 font"
+    mode, height = data[2], data[3]
+    assert height == ROWS
+    count = 512 if mode & 1 else 256
+    glyphs = [data[4 + i * height:4 + (i + 1) * height] for i in range(count)]
+    table = data[4 + count * height:]
+    by_char, glyph, at, in_sequence = {}, 0, 0, False
+    while glyph < count:
+        (value,) = struct.unpack_from("<H", table, at)
+        at += 2
+        if value == 0xFFFF:
+            glyph, in_sequence = glyph + 1, False
+        elif value == 0xFFFE:
+            in_sequence = True
+        elif not in_sequence:
+            by_char.setdefault(value, glyph)
+    return glyphs, by_char
+
+
+def drawn(rows):
+    assert len(rows) <= ROWS and all(len(r) in (0, 8) for r in rows), rows
+    rows = rows + [""] * (ROWS - len(rows))
+    return bytes(int(r.replace(".", "0").replace("#", "1"), 2) if r else 0 for r in rows)
+
+
+def half_block(lit_rows, lit_columns):
+    byte = sum(0x80 >> c for c in lit_columns)
+    return bytes(byte if r in lit_rows else 0 for r in range(ROWS))
+
+
+def glyph_table(font):
+    glyphs, by_char = read_psf1(font)
+
+    def glyph_of(cp):
+        if cp in HALF_BLOCKS:
+            return half_block(*HALF_BLOCKS[cp])
+        if cp in DRAWN:
+            return drawn(DRAWN[cp])
+        if cp in INVERTED:
+            return bytes(b ^ 0xFF for b in glyph_of(INVERTED[cp]))
+        assert cp in by_char, f"no glyph for U+{cp:04X}"
+        return glyphs[by_char[cp]]
+
+    return [glyph_of(cp) for cp in cp437_unicode()]
+
+
+def main():
+    table = glyph_table(sys.argv[1] if len(sys.argv) > 1 else FONT)
+    print("// Generated by tools/make_vga_glyphs.py: the 256 code page 437 glyphs, 8x16,")
+    print("// 16 bytes a glyph (top row first, bit 7 the left column). From Debian's")
+    print("// console font Uni2-VGA16 (public domain), with the 26 it lacks drawn.")
+    print("const VGA_GLYPHS = [")
+    for code, bits in enumerate(table):
+        print(f'  "{bits.hex()}",  // {code:02X}')
+    print("];")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,27 @@
+// The reader in a web page: the page's sides instead of a terminal's.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <clocale>
+
+#include "console/backend.h"
+#include "reader/reader.h"
+#include "web/page_console.h"
+
+namespace {
+
+// Saves land here, in the page's memory, until the page offers them.
+constexpr char save_folder[] = "/saves";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Typed names reach the file system, and the download, as UTF-8.
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  mkdir(save_folder, 0755);
+  if (chdir(save_folder) != 0) return 1;
+  static web::PageDisplay display(save_folder);
+  static web::PageKeys keys;
+  console::attach(display, keys);
+  reader::run_reader(argc, argv);
+}

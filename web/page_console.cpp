@@ -1,0 +1,68 @@
+// The page's sides: what they hand to the page's script and ask of it. The
+// script (web/page.js) gives each instance a `host` with show, bell, ended,
+// download, pending, take_key and next_key.
+#include "web/page_console.h"
+
+#include <emscripten.h>
+
+namespace web {
+namespace {
+
+// clang-format off
+EM_JS(void, host_show, (const void* cells, int col, int row), {
+  Module.host.show(HEAPU8.subarray(cells, cells + 4000), col, row);
+});
+EM_JS(void, host_bell, (), { Module.host.bell(); });
+EM_JS(void, host_ended, (), { Module.host.ended(); });
+EM_JS(void, host_download, (const char* name, int name_size, const char* bytes, int size), {
+  Module.host.download(UTF8ToString(name, name_size), HEAPU8.slice(bytes, bytes + size));
+});
+EM_JS(int, host_pending, (), { return Module.host.pending() ? 1 : 0; });
+// A key press the page has queued; waits for one when none is.
+EM_ASYNC_JS(int, host_next_key, (), { return await Module.host.next_key(); });
+// clang-format on
+
+static_assert(sizeof(console::ScreenModel::cells) == 4000, "cells are character, attribute");
+
+}  // namespace
+
+void PageDisplay::present(const console::ScreenModel& screen) {
+  host_show(screen.cells.data(), screen.col, screen.row);
+  for (const SavedFile& file : take_saved_files(save_folder_))
+    host_download(file.name.data(), static_cast<int>(file.name.size()), file.bytes.data(),
+                  static_cast<int>(file.bytes.size()));
+}
+
+void PageDisplay::bell() {
+  host_bell();
+}
+
+void PageDisplay::finish(const console::ScreenModel& screen) {
+  present(screen);
+  host_ended();
+}
+
+std::size_t PageDisplay::frame_bytes() const {
+  return console_bytes_per_second / frames_per_second;
+}
+
+int PageDisplay::show_frame(const console::ScreenModel& screen, std::size_t bytes) {
+  present(screen);
+  return pace_.after(bytes, Pace::Clock::now());
+}
+
+bool PageKeys::pending() {
+  return host_pending() != 0;
+}
+
+console::KeyEvent PageKeys::next() {
+  return {console::KeyEvent::Kind::key, static_cast<std::uint8_t>(host_next_key())};
+}
+
+// The browser paints the frame meanwhile; keys pressed stay queued.
+std::optional<console::KeyEvent> PageKeys::idle(int ms) {
+  emscripten_sleep(static_cast<unsigned>(ms));
+  return std::nullopt;
+}
+
+}  // namespace web

@@ -1,0 +1,72 @@
+// The console's third pair of sides: a web page. The display hands the
+// model's cells to the page, which draws them on a canvas; the keys are the
+// page's key presses, already turned into the PC's codes. Built only with
+// emscripten (-sASYNCIFY lets a wait for a key return to the browser).
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "console/backend.h"
+#include "console/screen.h"
+
+namespace web {
+
+// The pace at which a PC console of the day put a screen up, as on the
+// terminal: the page shows a screen while it is written, a frame at a time.
+inline constexpr int console_bytes_per_second = 20000;
+inline constexpr int frames_per_second = 60;
+
+// A file the reader saved, to be offered to the browser as a download.
+struct SavedFile {
+  std::string name;
+  std::string bytes;
+  bool operator==(const SavedFile&) const = default;
+};
+
+// Takes every regular file out of `folder` (the reader's working folder in
+// the page's memory file system): each save the reader finished.
+std::vector<SavedFile> take_saved_files(const std::string& folder);
+
+// The console's pace, as the terminal keeps it: a screen takes
+// bytes / bytes_per_second, counted from the first byte after a pause.
+class Pace {
+ public:
+  using Clock = std::chrono::steady_clock;
+  explicit Pace(int bytes_per_second) : bytes_per_second_(bytes_per_second) {}
+  // How many ms the screen still takes after `bytes` more, at `now`.
+  int after(std::size_t bytes, Clock::time_point now);
+
+ private:
+  int bytes_per_second_;
+  Clock::time_point due_{};
+};
+
+class PageDisplay final : public console::OutputSink {
+ public:
+  explicit PageDisplay(std::string save_folder) : save_folder_(std::move(save_folder)) {}
+  void stream_bytes(std::string_view) override {}
+  void present(const console::ScreenModel& screen) override;
+  void bell() override;
+  void finish(const console::ScreenModel& screen) override;
+  std::size_t frame_bytes() const override;
+  int show_frame(const console::ScreenModel& screen, std::size_t bytes) override;
+
+ private:
+  std::string save_folder_;
+  Pace pace_{console_bytes_per_second};
+};
+
+class PageKeys final : public console::KeySource {
+ public:
+  bool pending() override;
+  console::KeyEvent next() override;
+  std::optional<console::KeyEvent> idle(int ms) override;
+};
+
+}  // namespace web

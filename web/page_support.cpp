@@ -1,0 +1,60 @@
+// The page's sides' parts that need no browser: finished saves and the pace.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "web/page_console.h"
+
+namespace web {
+
+namespace {
+
+// Emscripten's umask answers 0777, so a save's new file has mode 0: made
+// readable here first.
+std::string contents_of(const std::string& path) {
+  std::string bytes;
+  chmod(path.c_str(), 0644);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  char block[4096];
+  for (ssize_t n; (n = read(fd, block, sizeof block)) > 0;)
+    bytes.append(block, static_cast<std::size_t>(n));
+  close(fd);
+  return bytes;
+}
+
+bool is_regular_file(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+// A save writes a hidden file beside its target and renames it when all is
+// written; no key is waited for in between, so at a key wait every regular
+// file is a finished save.
+std::vector<SavedFile> take_saved_files(const std::string& folder) {
+  std::vector<SavedFile> saved;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return saved;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    const std::string path = folder + "/" + name;
+    if (!is_regular_file(path)) continue;
+    saved.push_back({name, contents_of(path)});
+    unlink(path.c_str());
+  }
+  closedir(dir);
+  return saved;
+}
+
+int Pace::after(std::size_t bytes, Clock::time_point now) {
+  using namespace std::chrono;
+  if (due_ < now) due_ = now;
+  due_ += duration_cast<Clock::duration>(seconds(1)) * static_cast<std::int64_t>(bytes) /
+          bytes_per_second_;
+  return static_cast<int>(floor<milliseconds>(due_ - now).count());
+}
+
+}  // namespace web
