@@ -15,13 +15,31 @@ struct Capability {
   std::uint8_t scan_code;
 };
 
+// The terminfo capability that holds each PC key's string, one key a row.
+// clang-format off
 constexpr Capability key_capabilities[] = {
-    {"kf1", scan::f1},      {"kf2", scan::f2},        {"kf3", scan::f3},       {"kf4", scan::f4},
-    {"kf5", scan::f5},      {"kf6", scan::f6},        {"kf7", scan::f7},       {"kf8", scan::f8},
-    {"kf9", scan::f9},      {"kf10", scan::f10},      {"khome", scan::home},   {"kcuu1", scan::up},
-    {"kpp", scan::page_up}, {"kcub1", scan::left},    {"kcuf1", scan::right},  {"kend", scan::end},
-    {"kcud1", scan::down},  {"knp", scan::page_down}, {"kich1", scan::insert}, {"kdch1", scan::del},
+    {"kf1",   scan::f1},
+    {"kf2",   scan::f2},
+    {"kf3",   scan::f3},
+    {"kf4",   scan::f4},
+    {"kf5",   scan::f5},
+    {"kf6",   scan::f6},
+    {"kf7",   scan::f7},
+    {"kf8",   scan::f8},
+    {"kf9",   scan::f9},
+    {"kf10",  scan::f10},
+    {"khome", scan::home},
+    {"kend",  scan::end},
+    {"kcuu1", scan::up},
+    {"kcud1", scan::down},
+    {"kcuf1", scan::right},
+    {"kcub1", scan::left},
+    {"kpp",   scan::page_up},
+    {"knp",   scan::page_down},
+    {"kich1", scan::insert},
+    {"kdch1", scan::del},
 };
+// clang-format on
 
 bool has_flag(const char* name) {
   return tigetflag(const_cast<char*>(name)) > 0;
