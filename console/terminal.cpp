@@ -155,19 +155,12 @@ void TerminalOutput::present(const ScreenModel& screen) {
 }
 
 std::size_t TerminalOutput::frame_bytes() const {
-  return console_bytes_per_second / frames_per_second;
+  return bytes_per_frame;
 }
 
-// The screen's bytes take their time at the console's pace, counted from
-// the first byte after a pause; a frame waits only for what is due.
 int TerminalOutput::show_frame(const ScreenModel& screen, std::size_t bytes) {
-  using namespace std::chrono;
   present(screen);
-  const auto now = clock_();
-  if (frame_due_ < now) frame_due_ = now;
-  frame_due_ += duration_cast<steady_clock::duration>(seconds(1)) *
-                static_cast<std::int64_t>(bytes) / console_bytes_per_second;
-  return static_cast<int>(floor<milliseconds>(frame_due_ - now).count());
+  return pace_.after(bytes, clock_());
 }
 
 bool TerminalOutput::showing() const {

@@ -11,15 +11,11 @@
 
 #include "console/backend.h"
 #include "console/key_decoder.h"
+#include "console/pace.h"
 #include "console/painter.h"
 #include "console/signals.h"
 
 namespace console {
-
-// The pace at which a PC console of the day put a screen up: the terminal
-// shows a screen while it is written, at this rate, a frame at a time.
-inline constexpr int console_bytes_per_second = 20000;
-inline constexpr int frames_per_second = 60;
 
 using Clock = std::chrono::steady_clock::time_point (*)();
 
@@ -50,7 +46,7 @@ class TerminalOutput final : public OutputSink {
   Clock clock_;
   std::string enter_;  // what takes the terminal, and what gives it back
   std::string leave_;
-  std::chrono::steady_clock::time_point frame_due_{};  // when the next frame may go up
+  Pace pace_;
   Painter painter_;
   int columns_ = 0;
   int rows_ = 0;

@@ -43,12 +43,12 @@ void PageDisplay::finish(const console::ScreenModel& screen) {
 }
 
 std::size_t PageDisplay::frame_bytes() const {
-  return console_bytes_per_second / frames_per_second;
+  return console::bytes_per_frame;
 }
 
 int PageDisplay::show_frame(const console::ScreenModel& screen, std::size_t bytes) {
   present(screen);
-  return pace_.after(bytes, Pace::Clock::now());
+  return pace_.after(bytes, console::Pace::Clock::now());
 }
 
 bool PageKeys::pending() {

@@ -4,7 +4,6 @@
 // emscripten (-sASYNCIFY lets a wait for a key return to the browser).
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,14 +12,10 @@
 #include <vector>
 
 #include "console/backend.h"
+#include "console/pace.h"
 #include "console/screen.h"
 
 namespace web {
-
-// The pace at which a PC console of the day put a screen up, as on the
-// terminal: the page shows a screen while it is written, a frame at a time.
-inline constexpr int console_bytes_per_second = 20000;
-inline constexpr int frames_per_second = 60;
 
 // A file the reader saved, to be offered to the browser as a download.
 struct SavedFile {
@@ -32,20 +27,6 @@ struct SavedFile {
 // Takes every regular file out of `folder` (the reader's working folder in
 // the page's memory file system): each save the reader finished.
 std::vector<SavedFile> take_saved_files(const std::string& folder);
-
-// The console's pace, as the terminal keeps it: a screen takes
-// bytes / bytes_per_second, counted from the first byte after a pause.
-class Pace {
- public:
-  using Clock = std::chrono::steady_clock;
-  explicit Pace(int bytes_per_second) : bytes_per_second_(bytes_per_second) {}
-  // How many ms the screen still takes after `bytes` more, at `now`.
-  int after(std::size_t bytes, Clock::time_point now);
-
- private:
-  int bytes_per_second_;
-  Clock::time_point due_{};
-};
 
 class PageDisplay final : public console::OutputSink {
  public:
@@ -59,7 +40,7 @@ class PageDisplay final : public console::OutputSink {
 
  private:
   std::string save_folder_;
-  Pace pace_{console_bytes_per_second};
+  console::Pace pace_;
 };
 
 class PageKeys final : public console::KeySource {

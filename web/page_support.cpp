@@ -49,12 +49,4 @@ std::vector<SavedFile> take_saved_files(const std::string& folder) {
   return saved;
 }
 
-int Pace::after(std::size_t bytes, Clock::time_point now) {
-  using namespace std::chrono;
-  if (due_ < now) due_ = now;
-  due_ += duration_cast<Clock::duration>(seconds(1)) * static_cast<std::int64_t>(bytes) /
-          bytes_per_second_;
-  return static_cast<int>(floor<milliseconds>(due_ - now).count());
-}
-
 }  // namespace web
