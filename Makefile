@@ -3,14 +3,15 @@
 #   make run        build and start the reader
 #   make test       the developer build (GCC, errors on warnings) and its tests
 #   make check      everything CI runs: GCC and clang tests, the sanitizers,
-#                   a short fuzz run, the Debian package and its checks
+#                   a short fuzz run, the Debian package and its checks, and
+#                   the reader served over SSH on loopback (serve-check)
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 600
 
 .DEFAULT_GOAL := build
 .PHONY: build run install test test-clang sanitize fuzz-build fuzz fuzz-smoke bench \
-	package package-check check format
+	package package-check serve-check serve-load check format
 
 build:
 	cmake --preset release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
@@ -64,7 +65,17 @@ package: build
 package-check: package
 	tools/check-package.sh build/release
 
-check: test test-clang sanitize fuzz-smoke package-check
+# The release reader served over SSH by serve/dialpaper-serve on 127.0.0.1,
+# as root (it makes a jail and an account, and removes them); as another user
+# the test says it is skipped.
+serve-check: build
+	tests/serve_test.sh build/release/dialpaper serve/dialpaper-serve || [ $$? -eq 77 ]
+
+# 100 readers at once over loopback SSH: memory, first screen, CPU (root; not in CI).
+serve-load: build
+	bench/serve_load.sh build/release/dialpaper serve/dialpaper-serve 100
+
+check: test test-clang sanitize fuzz-smoke package-check serve-check
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

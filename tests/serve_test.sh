@@ -154,15 +154,16 @@ expect_status() {
     fail "session $1 ended with status '$(cat "$work/$1.status" 2> /dev/null)', not $2"
 }
 
-# No process of the account is left (5 s at most); prints how long it took.
+# No process of the account (or none of the name given) is left, 5 s at most;
+# prints how long it took.
 expect_no_reader_left() {
-  local start=$EPOCHREALTIME
-  for _ in $(seq 100); do
-    if ! pgrep -u "$account" > /dev/null; then
+  local start=$EPOCHREALTIME name=(${1:+-x "$1"})
+  for _ in $(seq 500); do
+    if ! pgrep -u "$account" "${name[@]}" > /dev/null; then
       echo "$(((${EPOCHREALTIME/./} - ${start/./}) / 1000))"
       return 0
     fi
-    sleep 0.05
+    sleep 0.01
   done
   fail "processes of the account are left: $(pgrep -a -u "$account" | tr '\n' ' ')"
 }
@@ -249,7 +250,8 @@ to_cover
 pgrep -u "$account" -x dialpaper > /dev/null || fail "no reader runs as the account"
 client=$(pgrep -P "$(tmux_ display -p -t killed '#{pane_pid}')" -x timeout)
 kill -KILL "$(pgrep -P "$client" -x ssh)"
-echo "serve: a killed client's reader ended within $(expect_no_reader_left) ms"
+echo "serve: a killed client's reader ended within $(expect_no_reader_left dialpaper) ms," \
+  "its connection within $(expect_no_reader_left) ms"
 
 # --- a second session on one connection is refused ------------------------------------------
 connect master -o ControlMaster=yes -o ControlPath="$scratch/mux" -o ControlPersist=no
