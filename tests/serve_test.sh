@@ -9,7 +9,9 @@
 # connection and other accounts are refused. Needs root (status 77 otherwise).
 #
 #   serve_test.sh DIALPAPER_BINARY SERVE_SCRIPT
-set -euo pipefail
+set -Eeuo pipefail
+# A step that fails outside the checks says where.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 reader=$(readlink -f "$1")
 serve=$(readlink -f "$2")
 
@@ -154,18 +156,24 @@ expect_status() {
     fail "session $1 ended with status '$(cat "$work/$1.status" 2> /dev/null)', not $2"
 }
 
-# No process of the account (or none of the name given) is left, 5 s at most;
-# prints how long it took.
+# The account's live processes (of the name given, or all): an ended process
+# whose parent ended too waits as a zombie until init reaps it, and is not counted.
+live_processes() {
+  ps -u "$account" -o stat=,comm= | awk -v name="${1:-}" '$1 !~ /^Z/ && (name == "" || $2 == name)'
+}
+
+# No live process of the account (or of the name given) is left, 5 s at
+# most; prints how long it took.
 expect_no_reader_left() {
-  local start=$EPOCHREALTIME name=(${1:+-x "$1"})
+  local start=$EPOCHREALTIME
   for _ in $(seq 500); do
-    if ! pgrep -u "$account" "${name[@]}" > /dev/null; then
+    if [ -z "$(live_processes "${1:-}")" ]; then
       echo "$(((${EPOCHREALTIME/./} - ${start/./}) / 1000))"
       return 0
     fi
     sleep 0.01
   done
-  fail "processes of the account are left: $(pgrep -a -u "$account" | tr '\n' ' ')"
+  fail "processes of the account are left: $(live_processes | tr '\n' ' ')"
 }
 
 to_cover() {
@@ -186,6 +194,8 @@ touch "$work/stamp"
 connect cover
 to_cover
 cover=$(tmux_ capture-pane -p -e -t cover)
+# The jail's C.UTF-8 locale: the PC's line characters, not their ASCII stand-ins.
+grep -qF '══════' <<< "$cover" || fail "the cover is drawn without the PC's characters"
 cover_rows=$(tmux_ capture-pane -p -N -t cover)
 press v "[R] Return to Page One"
 press b "<ESC>Quit this article"
@@ -247,7 +257,7 @@ expect_no_reader_left > /dev/null
 # --- a killed client: the reader ends with it ----------------------------------------------
 connect killed
 to_cover
-pgrep -u "$account" -x dialpaper > /dev/null || fail "no reader runs as the account"
+[ -n "$(live_processes dialpaper)" ] || fail "no reader runs as the account"
 client=$(pgrep -P "$(tmux_ display -p -t killed '#{pane_pid}')" -x timeout)
 kill -KILL "$(pgrep -P "$client" -x ssh)"
 echo "serve: a killed client's reader ended within $(expect_no_reader_left dialpaper) ms," \
