@@ -35,6 +35,8 @@ scratch_parent=/run
 scratch=$(mktemp -d -p "$scratch_parent" dialpaper-serve-test.XXXXXX)
 chmod 755 "$scratch"
 account="dpserve$$"
+# Where a save might land if the jail leaked: every place writable by anyone.
+writable_places=(/tmp /var/tmp /dev/shm /run "$scratch")
 port=
 serve_() {
   "$serve" --state "$scratch/state" --user "$account" --listen 127.0.0.1 --port "$port" \
@@ -57,7 +59,11 @@ watchdog=$!
 stop_everything() {
   if [ -n "$port" ]; then serve_ stop > /dev/null 2>&1 || true; fi
   cleanup # tmux_lib.sh: the tmux server and its scratch folder
-  if id -u "$account" > /dev/null 2>&1; then userdel "$account" 2> /dev/null || true; fi
+  if id -u "$account" > /dev/null 2>&1; then
+    # Whatever a leaky jail let the account write goes with it.
+    find "${writable_places[@]}" -xdev -user "$account" -delete 2> /dev/null || true
+    userdel "$account" 2> /dev/null || true
+  fi
   if getent group "$account" > /dev/null; then groupdel "$account" 2> /dev/null || true; fi
   rm -rf "$scratch"
   kill "$watchdog" 2> /dev/null || true
@@ -183,8 +189,6 @@ to_cover() {
 }
 
 # --- a caller reads an article, tries to save it, resizes, and quits with Q -----------
-# Where a save might land if the jail leaked: every place writable by anyone.
-writable_places=(/tmp /var/tmp /dev/shm /run "$scratch")
 manifest() {
   find "$jail" -printf '%p %s %m %u %T@\n' | sort
 }
