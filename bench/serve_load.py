@@ -13,6 +13,7 @@ key exchange, authentication, the channel and the reader, all of it.
 import fcntl
 import os
 import pty
+import pwd
 import selectors
 import struct
 import subprocess
@@ -62,9 +63,6 @@ class Reader:
             self.first_byte = now
         self.last_output = now
         window = self.tail + data
-        if os.environ.get("SERVE_LOAD_TRACE"):
-            with open(os.environ["SERVE_LOAD_TRACE"], "ab") as f:
-                f.write(data)
         if IN_ARTICLE in window:
             self.seen_article = True
         self.tail = window[-64:]
@@ -84,7 +82,6 @@ class Reader:
 def session_processes(account):
     """The session's processes: the reader and the unprivileged sshd (the
     account's), and the privileged sshd above each (root's)."""
-    import pwd
     uid = pwd.getpwnam(account).pw_uid
     kinds = {"reader": [], "sshd (account)": [], "sshd (root, per connection)": []}
     parents = set()
@@ -174,8 +171,8 @@ def main():
                 r.status = r.proc.wait()
         now = time.monotonic()
         waiting = [r for r in readers if not r.done and r.sent < len(KEYS)]
-        # The memory is sampled once every reader is in the article, before the
-        # last keys; CPU just before each reader's last key.
+        # Once every reader is in the article, its screen finished, the memory
+        # and the readers' CPU so far are sampled; then the last keys go.
         if sample is None and all(r.done or r.sent >= MEASURE_AT for r in readers) and \
                 all(r.done or r.quiet(now) for r in readers):
             processes = session_processes(account)
@@ -228,7 +225,7 @@ def report(readers, sample, spawned, term):
                   f"PSS {pss / len(values):.0f} KB")
         n = max(len(sample["reader"]), 1)
         print(f"memory per reader (all its session's processes): PSS {total_pss / n:.0f} KB "
-              f"(RSS {total_rss / n:.0f} KB, counting shared pages once per process)")
+              f"(RSS {total_rss / n:.0f} KB, which counts the shared pages in every process)")
 
 
 if __name__ == "__main__":
