@@ -4,15 +4,16 @@
 #   make test       the developer build (GCC, errors on warnings) and its tests
 #   make web        the browser edition's site in build/web/site (emscripten)
 #   make check      everything CI runs: GCC and clang tests, the sanitizers,
-#                   a short fuzz run, the Debian package and its checks, and
-#                   web-check (the browser edition's tests)
+#                   a short fuzz run, the Debian package and its checks,
+#                   web-check (the browser edition's tests) and serve-check (the
+#                   reader served over SSH on loopback)
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 600
 
 .DEFAULT_GOAL := build
 .PHONY: build run install test test-clang sanitize fuzz-build fuzz fuzz-smoke bench \
-	package package-check web web-check check format
+	package package-check web web-check serve-check serve-load check format
 
 build:
 	cmake --preset release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
@@ -88,7 +89,18 @@ web-check: web
 	cmake --build --preset default -j $(JOBS) --target model_after_keys
 	python3 tests/web/browser_test.py build/web/site build/default/tests/model_after_keys
 
-check: test test-clang sanitize fuzz-smoke package-check web-check
+
+# The release reader served over SSH by serve/dialpaper-serve on 127.0.0.1,
+# as root (it makes a jail and an account, and removes them); as another user
+# the test says it is skipped.
+serve-check: build
+	tests/serve_test.sh build/release/dialpaper serve/dialpaper-serve || [ $$? -eq 77 ]
+
+# 100 readers at once over loopback SSH: memory, first screen, CPU (root; not in CI).
+serve-load: build
+	bench/serve_load.sh build/release/dialpaper serve/dialpaper-serve 100
+
+check: test test-clang sanitize fuzz-smoke package-check web-check serve-check
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

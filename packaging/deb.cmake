@@ -17,6 +17,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# dialpaper-serve, which serves the reader over SSH, runs the system's sshd.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS openssh-server)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -37,5 +39,11 @@ add_custom_command(
   COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/docs/dialpaper.1 > ${DEB_DOC_DIR}/dialpaper.1.gz
   DEPENDS ${CMAKE_SOURCE_DIR}/docs/dialpaper.1
   VERBATIM)
-add_custom_target(debian_doc ALL DEPENDS ${DEB_DOC_DIR}/changelog.gz ${DEB_DOC_DIR}/dialpaper.1.gz)
+add_custom_command(
+  OUTPUT ${DEB_DOC_DIR}/dialpaper-serve.8.gz
+  COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/docs/dialpaper-serve.8 > ${DEB_DOC_DIR}/dialpaper-serve.8.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/docs/dialpaper-serve.8
+  VERBATIM)
+add_custom_target(debian_doc ALL
+  DEPENDS ${DEB_DOC_DIR}/changelog.gz ${DEB_DOC_DIR}/dialpaper.1.gz ${DEB_DOC_DIR}/dialpaper-serve.8.gz)
 include(CPack)
