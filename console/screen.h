@@ -39,7 +39,8 @@ struct ScreenModel {
   // Moves the rows of area up by one and blanks its bottom row.
   void scroll_up(Rect area, std::uint8_t attr);
   // Moves the cursor, clamped to the screen: what every positioning and
-  // movement sequence calls. (Printing and line feeds step it themselves.)
+  // movement sequence calls. Printing and the controls (CR, LF, BS, TAB)
+  // step it themselves, within the screen or the text window.
   void move_to(int c, int r);
 };
 
