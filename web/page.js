@@ -25,6 +25,11 @@ const EXTENDED_KEYS = {
 };
 const PLAIN_KEYS = { Enter: 13, Backspace: 8, Escape: 27 };
 
+// Code page 437's characters 0x80-0xFF, as the terminal side reads a typed
+// character: an accented letter typed in a file name is its PC code.
+const CP437_HIGH_HALF =
+  "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+
 // The codes a keydown gives; empty if the reader has no use for it.
 function codes_of_key(event) {
   if (event.ctrlKey || event.altKey || event.metaKey) return [];
@@ -33,6 +38,8 @@ function codes_of_key(event) {
   if (event.key.length === 1) {
     const code = event.key.charCodeAt(0);
     if (code >= 0x20 && code < 0x7F) return [code];
+    const high = CP437_HIGH_HALF.indexOf(event.key);
+    if (code >= 0x80 && high >= 0) return [0x80 + high];
   }
   return [];
 }
@@ -237,7 +244,9 @@ function load_script(src) {
 }
 
 if (typeof module !== "undefined") {
-  module.exports = { codes_of_key, paint_cells, glyph_bits, whole_scale, VGA_PALETTE, WIDTH, HEIGHT };
+  module.exports = {
+    codes_of_key, paint_cells, glyph_bits, whole_scale, VGA_PALETTE, CP437_HIGH_HALF, WIDTH, HEIGHT,
+  };
 } else {
   const scripts = window.location.protocol === "file:" ? ["dialpaper.wasm.js"] : [];
   scripts.push("dialpaper.js");

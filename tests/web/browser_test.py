@@ -35,7 +35,7 @@ def codes_of(key):
     if key in PLAIN:
         return bytes([PLAIN[key]])
     assert len(key) == 1, key
-    return key.encode("ascii")
+    return key.encode("cp437")
 
 
 def keys(*names_or_text):
@@ -56,6 +56,7 @@ SCRIPTS = [
     ("gallery picture", INTRO + keys("F", "A", "B"), None),
     ("save dialog with a name and ESC", INTRO + keys("V", "A", "F2", "notes", "Backspace", "Escape"), None),
     ("save", INTRO + keys("V", "A", "PageDown", "F2", "NEWS.TXT", "Enter"), "NEWS.TXT"),
+    ("save under an accented name", INTRO + keys("V", "A", "F2", "CAFÉ.TXT", "Enter"), "CAFÉ.TXT"),
     ("save refused", INTRO + keys("V", "A", "F2", "no/such/x", "Enter"), None),
     ("quit with the farewell screens", INTRO + keys("Q", "Enter", "Enter", "Enter"), None),
     ("instant exit", INTRO + keys("I"), None),
@@ -66,7 +67,9 @@ SHOTS = {"cover": "cover.png", "help box": "help.png", "article paged to its end
 
 def native_model(tool, script, folder):
     batches = [codes_of(k).hex() for k in script]
-    out = subprocess.run([tool, *batches], cwd=folder, check=True, capture_output=True, text=True)
+    env = {**os.environ, "LC_ALL": "C.UTF-8"}  # the page's locale
+    out = subprocess.run([tool, *batches], cwd=folder, env=env, check=True, capture_output=True,
+                         text=True)
     return json.loads(out.stdout)
 
 

@@ -3,7 +3,9 @@
 // typed while the reader waits once), e.g. `model_after_keys 0d 0d 003b 1b`.
 // Prints one JSON object: cells (character, attribute pairs), col, row, and
 // ended (the reader ended itself rather than running out of keys). Saves land
-// in the working folder, as the reader writes them.
+// in the working folder, as the reader writes them, named in the locale's
+// encoding (the page's is UTF-8).
+#include <clocale>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -60,6 +62,7 @@ void print_model(bool ended) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setlocale(LC_CTYPE, "");  // a typed name is saved in the locale's encoding, as by the reader
   std::deque<std::string> batches;
   for (int i = 1; i < argc; ++i) batches.push_back(bytes_of_hex(argv[i]));
   ScriptedKeys console_double(std::move(batches));

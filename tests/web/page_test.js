@@ -20,11 +20,22 @@ test("keys give the PC's codes", () => {
     [{ key: "ArrowLeft" }, [0, 0x4B]], [{ key: "ArrowRight" }, [0, 0x4D]],
     [{ key: "Enter" }, [13]], [{ key: "Backspace" }, [8]], [{ key: "Escape" }, [27]],
     [{ key: "q" }, [0x71]], [{ key: "Q" }, [0x51]], [{ key: "7" }, [0x37]], [{ key: "." }, [0x2E]],
-    [{ key: "Shift" }, []], [{ key: "Tab" }, []], [{ key: "é" }, []],
+    [{ key: "Shift" }, []], [{ key: "Tab" }, []], [{ key: "é" }, [0x82]], [{ key: "Ñ" }, [0xA5]],
+    [{ key: "€" }, []], [{ key: "☺" }, []], [{ key: "\u00A0" }, [0xFF]],
     [{ key: "q", ctrlKey: true }, []], [{ key: "F1", altKey: true }, []],
   ];
   for (const [event, codes] of cases)
     assert.deepStrictEqual(page.codes_of_key(event), codes, JSON.stringify(event));
+});
+
+// The page reads a typed character as the terminal side does, by the same
+// code page table.
+test("the page's code page 437 upper half is the console's", () => {
+  const source = fs.readFileSync(path.join(__dirname, "../../console/cp437.cpp"), "utf8");
+  const table = source.slice(source.indexOf("unicode_of = {"));
+  const codes = table.slice(0, table.indexOf("};")).match(/0x[0-9A-Fa-f]{4}/g).map(Number);
+  assert.strictEqual(codes.length, 256);
+  assert.strictEqual(page.CP437_HIGH_HALF, String.fromCharCode(...codes.slice(0x80)));
 });
 
 test("the glyph table has 256 glyphs of 16 rows, the drawn ones included", () => {
