@@ -22,7 +22,7 @@ using issue::dialpaper_issue;
 // Every screen's bytes, as show_screen writes them (the screen, then LF).
 std::vector<std::string> screen_writes() {
   std::vector<std::string> out;
-  for (issue::Screen s : bench::every_screen(dialpaper_issue)) out.push_back(std::string(s) + "\n");
+  for (issue::Screen s : issue::every_screen(dialpaper_issue)) out.push_back(std::string(s) + "\n");
   return out;
 }
 

@@ -1,7 +1,7 @@
-// The tour: every screen of the issue, in the order a reader meets them, and
-// the keys that show them all (with a help box in a menu and on the cover,
-// and the notice that cannot be saved). bench/tour.sh feeds these keys to the
-// reader; the benchmark drives the reader with them in-process.
+// The tour: the keys that show every screen of the issue, in the order a
+// reader meets them (issue::every_screen), with a help box in a menu and on
+// the cover, and the notice that cannot be saved. bench/tour.sh feeds these
+// keys to the reader; the benchmark drives the reader with them in-process.
 #pragma once
 
 #include <string>
@@ -46,23 +46,6 @@ inline std::string tour_keys(const issue::Issue& magazine) {
     add_section_keys(keys, s);
   }
   return keys + "qxxx";  // the three farewells
-}
-
-inline void add_section_screens(std::vector<issue::Screen>& out, const issue::Section& s) {
-  if (s.menu) out.push_back(s.menu);
-  for (int i = 0; i < s.notice.page_count; ++i) out.push_back(s.notice.pages[i]);
-  for (const issue::MenuItem& item : s.items) {
-    if (item.screen) out.push_back(item.screen);
-    for (int i = 0; i < item.article.page_count; ++i) out.push_back(item.article.pages[i]);
-    if (item.gallery) add_section_screens(out, *item.gallery);
-  }
-}
-
-inline std::vector<issue::Screen> every_screen(const issue::Issue& magazine) {
-  std::vector<issue::Screen> out = {magazine.intro[0], magazine.intro[1], magazine.cover};
-  for (const issue::Section& s : magazine.sections) add_section_screens(out, s);
-  for (issue::Screen f : magazine.farewell) out.push_back(f);
-  return out;
 }
 
 }  // namespace bench

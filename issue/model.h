@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace issue {
 
@@ -58,6 +59,12 @@ void show_screen(Screen screen);
 // The section or item whose key is the letter; lower case counts as upper.
 const Section* find_section(const Issue& issue, std::uint8_t key);
 const MenuItem* find_item(const Section& section, std::uint8_t key);
+
+// Every screen of the issue once, in the order a reader meets them: the
+// intro, the cover, each section's menu, notice pages, pictures and article
+// pages (a nested gallery where its item stands), the farewells. For the
+// tools, tests and benchmarks that go through the whole issue.
+std::vector<Screen> every_screen(const Issue& issue);
 
 constexpr std::uint8_t upper_case(std::uint8_t key) {
   return (key >= 'a' && key <= 'z') ? static_cast<std::uint8_t>(key - 32) : key;

@@ -202,23 +202,10 @@ TEST(Stream, AttributesPersistAcrossWrites) {
   EXPECT_EQ(stream.attributes().byte(), 0x0B);
 }
 
-void add_screens(std::vector<std::string>& out, const issue::Section& s) {
-  if (s.menu) out.emplace_back(s.menu);
-  for (int i = 0; i < s.notice.page_count; ++i) out.emplace_back(s.notice.pages[i]);
-  for (const issue::MenuItem& item : s.items) {
-    if (item.screen) out.emplace_back(item.screen);
-    for (int i = 0; i < item.article.page_count; ++i) out.emplace_back(item.article.pages[i]);
-    if (item.gallery) add_screens(out, *item.gallery);
-  }
-}
-
 // Every screen of the issue one after another, as one string.
 std::string every_screen() {
-  const issue::Issue& magazine = issue::dialpaper_issue;
-  std::vector<std::string> screens = {magazine.intro[0], magazine.intro[1], magazine.cover};
-  for (const issue::Section& s : magazine.sections) add_screens(screens, s);
   std::string all;
-  for (const std::string& s : screens) all += s + "\n";
+  for (issue::Screen s : issue::every_screen(issue::dialpaper_issue)) all.append(s).append("\n");
   return all;
 }
 

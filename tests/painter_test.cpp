@@ -83,16 +83,6 @@ void expect_shows(ReplayTerminal& term, const ScreenModel& model, int left = 1, 
   EXPECT_EQ(shown.row, model.row);
 }
 
-void add_screens(std::vector<issue::Screen>& out, const issue::Section& s) {
-  if (s.menu) out.push_back(s.menu);
-  for (int i = 0; i < s.notice.page_count; ++i) out.push_back(s.notice.pages[i]);
-  for (const issue::MenuItem& item : s.items) {
-    if (item.screen) out.push_back(item.screen);
-    for (int i = 0; i < item.article.page_count; ++i) out.push_back(item.article.pages[i]);
-    if (item.gallery) add_screens(out, *item.gallery);
-  }
-}
-
 struct Depth {
   const char* name;
   PaintOptions options;
@@ -116,8 +106,7 @@ class EveryDepth : public ::testing::TestWithParam<Depth> {};
 // Every screen of the issue in turn, each painted over the last, then a few
 // random screens and changes: after every paint the terminal shows the model.
 TEST_P(EveryDepth, TheTerminalShowsEveryScreenOfTheIssue) {
-  std::vector<issue::Screen> screens = {issue::dialpaper_issue.cover};
-  for (const issue::Section& s : issue::dialpaper_issue.sections) add_screens(screens, s);
+  const std::vector<issue::Screen> screens = issue::every_screen(issue::dialpaper_issue);
   Painter p(GetParam().options);
   p.set_terminal_columns(80);
   ReplayTerminal term;
