@@ -18,6 +18,9 @@ constexpr char save_folder[] = "/saves";
 int main(int argc, char** argv) {
   // Typed names reach the file system, and the download, as UTF-8.
   std::setlocale(LC_CTYPE, "C.UTF-8");
+  // Emscripten starts a program with the umask 0777, which would give every
+  // save the mode 0 and leave it unreadable to the page: the usual one here.
+  umask(022);
   mkdir(save_folder, 0755);
   if (chdir(save_folder) != 0) return 1;
   static web::PageDisplay display(save_folder);

@@ -10,11 +10,8 @@ namespace web {
 
 namespace {
 
-// Emscripten's umask answers 0777, so a save's new file has mode 0: made
-// readable here first.
 std::string contents_of(const std::string& path) {
   std::string bytes;
-  chmod(path.c_str(), 0644);
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return bytes;
   char block[4096];
