@@ -8,7 +8,7 @@ lettering and the copy as text.  The screen is written row by row, with
 LF between rows; picture F is the one ad whose cursor ends on row 25: the reader's own
 newline then scrolls it up a row, so its row 1 is left empty.
 
-The small canvas and encoder at the top (Canvas, encode, sauce) are also
+The small canvas and encoder at the top (Canvas, encode, finish) are also
 used by the other tools/draw_ad_*.py generators.
 
     tools/draw_ad_f.py           write the file (with its SAUCE record)
@@ -17,6 +17,8 @@ used by the other tools/draw_ad_*.py generators.
 import os
 import re
 import sys
+
+from sauce import with_sauce
 
 W, H = 80, 25
 ESC = b'\x1b['
@@ -319,20 +321,6 @@ def compare(cv, data):
     return cursor, trouble
 
 
-def sauce(data, title, author, group, date):
-    """The screen, 0x1A and a 128-byte SAUCE00 record (character, ANSi, 80x25)."""
-    def field(s, n):
-        raw = s.encode('cp437')
-        assert len(raw) <= n, s
-        return raw + b' ' * (n - len(raw))
-    rec = (b'SAUCE00' + field(title, 35) + field(author, 20) + field(group, 20)
-           + date.encode('ascii') + len(data).to_bytes(4, 'little')
-           + bytes([1, 1]) + (80).to_bytes(2, 'little') + (25).to_bytes(2, 'little')
-           + b'\0\0\0\0' + b'\0\0' + b'\0' * 22)
-    assert len(rec) == 128
-    return data + b'\x1a' + rec
-
-
 def finish(name, data, target, meta, cv, end_row):
     """Check size, content and cursor; write the file unless --check."""
     cursor, trouble = compare(cv, data)
@@ -352,7 +340,7 @@ def finish(name, data, target, meta, cv, end_row):
         return not trouble
     if '--check' not in sys.argv and not trouble:
         with open(os.path.join(CONTENT, name), 'wb') as f:
-            f.write(sauce(data, *meta))
+            f.write(with_sauce(data, *meta))
         print('wrote', name, len(data), 'bytes')
     return not trouble
 

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gallery_art import (BLK, BLU, BRN, CYN, DGR, GRN, LCY, LGR, LMG,  # noqa: E402
-                         MAG, WHT, YEL, ESC, replay, sauce, sgr)
+                         MAG, WHT, YEL, ESC, replay, sgr, with_sauce)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                    '..', 'issue', 'content', 'f', 'gallery', 'menu.ans')
@@ -98,6 +98,5 @@ if __name__ == '__main__':
     for t in trouble:
         print('PROBLEM:', t)
     with open(OUT, 'wb') as f:
-        f.write(data + sauce('ANSI Gallery menu', 'Sable', 'Lumen',
-                             size=len(data)))
+        f.write(with_sauce(data, 'ANSI Gallery menu', 'Sable', 'Lumen'))
     sys.exit(1 if trouble or len(data) != TARGET else 0)

@@ -12,6 +12,8 @@ screen equals the design and that the picture keeps the screen rules.
 """
 import re
 
+from sauce import with_sauce
+
 W, H = 80, 25
 BLK, BLU, GRN, CYN, RED, MAG, BRN, LGR = 0, 1, 2, 3, 4, 5, 6, 7
 DGR, LBL, LGN, LCY, LRD, LMG, YEL, WHT = 8, 9, 10, 11, 12, 13, 14, 15
@@ -360,22 +362,6 @@ def verify(cells, data, opening):
     return trouble
 
 
-def field(text, n):
-    raw = text.encode('cp437')
-    assert len(raw) <= n, text
-    return raw + b' ' * (n - len(raw))
-
-
-def sauce(title, author, group, size, date='19920601'):
-    """0x1A and a 128-byte SAUCE00 record: character data, ANSi, 80 x 25."""
-    rec = (b'SAUCE00' + field(title, 35) + field(author, 20) + field(group, 20)
-           + date.encode() + size.to_bytes(4, 'little') + bytes([1, 1])
-           + (80).to_bytes(2, 'little') + (25).to_bytes(2, 'little')
-           + bytes(4) + bytes([0, 0]) + bytes(22))
-    assert len(rec) == 128
-    return b'\x1a' + rec
-
-
 def finish(board, path, opening, target, meta):
     """Encode, check and write a picture; returns (size, trouble)."""
     data = encode(board.cells, opening)
@@ -385,5 +371,5 @@ def finish(board, path, opening, target, meta):
     for t in trouble[:20]:
         print('PROBLEM:', t)
     with open(path, 'wb') as f:
-        f.write(data + sauce(*meta, size=len(data)))
+        f.write(with_sauce(data, *meta))
     return len(data), trouble

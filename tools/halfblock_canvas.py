@@ -20,6 +20,8 @@ written and that the cursor does not end on row 25.
 """
 import re
 
+from sauce import with_sauce  # noqa: F401 (the pictures sign with hc.with_sauce)
+
 W, H = 80, 25
 ESC = b'\x1b['
 FULL, TOP, BOT, LEFT, RIGHT = '█', '▀', '▄', '▌', '▐'
@@ -391,28 +393,3 @@ def verify(canvas, data):
         if a == b and a.endswith(b'm'):
             trouble.append('the same colour twice in a row: %r' % a)
     return trouble
-
-
-def sauce(title, author, group, date='19920601', width=80, height=25):
-    """A 128-byte SAUCE00 record: character data, ANSi, 80 x 25."""
-    def field(text, n):
-        raw = text.encode('cp437')
-        assert len(raw) <= n, text
-        return raw + b' ' * (n - len(raw))
-    rec = (b'SAUCE00' + field(title, 35) + field(author, 20) +
-           field(group, 20) + date.encode('ascii'))
-    rec += (0).to_bytes(4, 'little')            # file size: set by with_sauce
-    rec += bytes([1, 1])                         # character, ANSi
-    rec += width.to_bytes(2, 'little') + height.to_bytes(2, 'little')
-    rec += (0).to_bytes(2, 'little') * 2         # tinfo3, tinfo4
-    rec += bytes([0, 0])                         # no comments, no flags
-    rec += b'\0' * 22                            # no font name
-    assert len(rec) == 128
-    return rec
-
-
-def with_sauce(data, title, author, group):
-    """The screen, 0x1A and its SAUCE record."""
-    rec = bytearray(sauce(title, author, group))
-    rec[90:94] = len(data).to_bytes(4, 'little')
-    return data + b'\x1a' + bytes(rec)

@@ -13,6 +13,8 @@ import random
 import re
 import sys
 
+from sauce import with_sauce
+
 W, H = 80, 25
 BLK, RED, GRN, YEL, BLU, MAG, CYN, WHT = range(8)
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)),
@@ -654,19 +656,6 @@ def verify(p, data):
 
 # ------------------------------------------------------------------ main
 
-def sauce(size):
-    """0x1A and the 128-byte SAUCE00 record the build strips again: the
-    piece's title, artist, group and date; character data, ANSi, 80x25."""
-    def field(text, n):
-        return text.encode('cp437').ljust(n, b' ')
-    rec = (b'SAUCE00' + field('Thunder Road', 35) + field('Rook', 20)
-           + field('Cobalt Union', 20) + b'19920614' + size.to_bytes(4, 'little')
-           + bytes([1, 1]) + (80).to_bytes(2, 'little') + (25).to_bytes(2, 'little')
-           + bytes(4) + bytes(2) + bytes(22))
-    assert len(rec) == 128
-    return b'\x1a' + rec
-
-
 def plain(p):
     """The design written row by row, for a quick look (--plain)."""
     out, cur = [ESC + b'2J'], None
@@ -732,5 +721,5 @@ if __name__ == '__main__':
     if problems:
         sys.exit(1)
     with open(OUT, 'wb') as f:
-        f.write(data + sauce(len(data)))
+        f.write(with_sauce(data, 'Thunder Road', 'Rook', 'Cobalt Union', '19920614'))
     print('wrote', os.path.normpath(OUT), '(and its SAUCE record)')
