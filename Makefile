@@ -25,21 +25,22 @@ run: build
 install: build
 	cmake --install build/release --strip
 
+# Configures, builds and tests one preset.
+define preset_tests
+	cmake --preset $(1)
+	cmake --build --preset $(1) -j $(JOBS)
+	ctest --preset $(1) -j $(JOBS)
+endef
+
 test:
-	cmake --preset default
-	cmake --build --preset default -j $(JOBS)
-	ctest --preset default -j $(JOBS)
+	$(call preset_tests,default)
 
 test-clang:
-	cmake --preset clang
-	cmake --build --preset clang -j $(JOBS)
-	ctest --preset clang -j $(JOBS)
+	$(call preset_tests,clang)
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	cmake --preset sanitize
-	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS)
+	$(call preset_tests,sanitize)
 
 # libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS, `make fuzz-smoke`
 # for 12 seconds each.
@@ -70,20 +71,18 @@ package-check: package
 # The browser edition: the native issue compiler first, then the site.
 # Emscripten 3.1.6 runs its JavaScript tools under node, which finds their
 # modules in Debian's folder.
-WEB_ENV := NODE_PATH=/usr/share/nodejs
+web web-check: export NODE_PATH := /usr/share/nodejs
 web:
 	cmake --preset release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 	cmake --build --preset release -j $(JOBS) --target issue_compiler
-	$(WEB_ENV) cmake --preset web
-	$(WEB_ENV) cmake --build --preset web -j $(JOBS)
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
 
 # Its tests: the unit tests that need no terminal as WebAssembly under node,
 # the page's script under node's test runner, and headless Chromium playing
 # key scripts against the native reader's model (built in build/default).
 web-check: web
-	$(WEB_ENV) cmake --preset web-tests
-	$(WEB_ENV) cmake --build --preset web-tests -j $(JOBS)
-	ctest --preset web-tests -j $(JOBS)
+	$(call preset_tests,web-tests)
 	node --test tests/web/page_test.js
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS) --target model_after_keys
