@@ -25,7 +25,10 @@ ScriptedConsole::~ScriptedConsole() {
 
 console::KeyEvent ScriptedConsole::next() {
   if (typed_.empty()) {
-    if (batches_.empty()) return {console::KeyEvent::Kind::end};
+    if (batches_.empty()) {
+      ran_out_of_keys = true;
+      return {console::KeyEvent::Kind::end};
+    }
     wait_screens.push_back(console::screen());
     for (char c : batches_.front()) typed_.push_back(static_cast<unsigned char>(c));
     batches_.pop_front();

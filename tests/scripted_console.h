@@ -49,6 +49,7 @@ class ScriptedConsole final : public console::OutputSink, public console::KeySou
   std::vector<console::ScreenModel> wait_screens;  // the screen each time a batch was taken
   console::ScreenModel final_screen{};
   bool finished = false;
+  bool ran_out_of_keys = false;  // the end came because no batch was left
   int bells = 0;
   std::size_t frame = 0;                         // stream bytes a frame; 0: not paced
   std::vector<console::ScreenModel> frames;      // the model after each frame

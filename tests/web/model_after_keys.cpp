@@ -7,41 +7,13 @@
 // encoding (the page's is UTF-8).
 #include <clocale>
 #include <cstdio>
-#include <deque>
 #include <string>
-#include <vector>
 
-#include "console/backend.h"
 #include "console/console.h"
 #include "reader/reader.h"
+#include "tests/scripted_console.h"
 
 namespace {
-
-struct Ended {};
-struct OutOfKeys {};
-
-class ScriptedKeys final : public console::OutputSink, public console::KeySource {
- public:
-  explicit ScriptedKeys(std::deque<std::string> batches) : batches_(std::move(batches)) {}
-  void stream_bytes(std::string_view) override {}
-  void present(const console::ScreenModel&) override {}
-  void finish(const console::ScreenModel&) override {}
-  bool pending() override { return !typed_.empty(); }
-  console::KeyEvent next() override {
-    if (typed_.empty()) {
-      if (batches_.empty()) throw OutOfKeys{};
-      for (char c : batches_.front()) typed_.push_back(static_cast<unsigned char>(c));
-      batches_.pop_front();
-    }
-    const unsigned char code = typed_.front();
-    typed_.pop_front();
-    return {console::KeyEvent::Kind::key, code};
-  }
-
- private:
-  std::deque<std::string> batches_;
-  std::deque<unsigned char> typed_;
-};
 
 std::string bytes_of_hex(const std::string& hex) {
   std::string bytes;
@@ -63,19 +35,10 @@ void print_model(bool ended) {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_CTYPE, "");  // a typed name is saved in the locale's encoding, as by the reader
-  std::deque<std::string> batches;
-  for (int i = 1; i < argc; ++i) batches.push_back(bytes_of_hex(argv[i]));
-  ScriptedKeys console_double(std::move(batches));
-  console::attach(console_double, console_double);
-  console::set_end_handler([] { throw Ended{}; });
+  testing_support::ScriptedConsole console_double;
+  for (int i = 1; i < argc; ++i) console_double.type(bytes_of_hex(argv[i]));
   char name[] = "dialpaper";
   char* reader_argv[] = {name, nullptr};
-  bool ended = false;
-  try {
-    reader::run_reader(1, reader_argv);
-  } catch (const Ended&) {
-    ended = true;
-  } catch (const OutOfKeys&) {
-  }
-  print_model(ended);
+  const bool ended = testing_support::runs_to_end([&] { reader::run_reader(1, reader_argv); });
+  print_model(ended && !console_double.ran_out_of_keys);
 }
