@@ -21,7 +21,8 @@ settled() {
 }
 # Milliseconds from now until the pane shows exactly $1 (10 s at most).
 until_shows() {
-  local start=$(now_ms)
+  local start
+  start=$(now_ms)
   while [ "$(capture)" != "$1" ]; do
     sleep 0.005
     [ $(($(now_ms) - start)) -gt 10000 ] && { echo "never"; return; }
@@ -42,27 +43,21 @@ title=$(settled)
 start ""
 echo "title: $(until_shows "$title") ms from the start"
 
+# Each key, then the screen it settles on.
+press() { tmux_ send-keys -t pace "$1"; settled; }
+# A key whose screen is known: how long until it is all there.
+time_key() { tmux_ send-keys -t pace "$1"; until_shows "$2"; }
+
 start /0
 cover=$(settled)
-tmux_ send-keys -t pace b
-settled > /dev/null
-tmux_ send-keys -t pace k
-k=$(settled)
-tmux_ send-keys -t pace x
-settled > /dev/null
-tmux_ send-keys -t pace k
-echo "picture K: $(until_shows "$k") ms from the key"
-tmux_ send-keys -t pace x
-settled > /dev/null
-tmux_ send-keys -t pace r
-echo "cover: $(until_shows "$cover") ms from the key"
-tmux_ send-keys -t pace w
-settled > /dev/null
-tmux_ send-keys -t pace a
-settled > /dev/null
-tmux_ send-keys -t pace d
-page=$(settled)
-tmux_ send-keys -t pace u
-settled > /dev/null
-tmux_ send-keys -t pace d
-echo "article page (W-A page 1, $(wc -c < issue/content/w/a/02.ans) bytes): $(until_shows "$page") ms from the key"
+press b > /dev/null
+k=$(press k)
+press x > /dev/null
+echo "picture K: $(time_key k "$k") ms from the key"
+press x > /dev/null
+echo "cover: $(time_key r "$cover") ms from the key"
+press w > /dev/null
+press a > /dev/null
+page=$(press d)
+press u > /dev/null
+echo "article page (W-A page 1, $(wc -c < issue/content/w/a/02.ans) bytes): $(time_key d "$page") ms from the key"
