@@ -43,6 +43,9 @@ class OutputSink {
   // False when nothing can ever show the model (output that is not a
   // terminal): the stream's bytes then go out without being interpreted.
   virtual bool shows_model() const { return true; }
+  // Nothing will ever read what is written (a pipe whose reader has gone):
+  // the reader ends as at the end of its input.
+  virtual bool closed() const { return false; }
 };
 
 struct KeyEvent {
@@ -66,6 +69,12 @@ class KeySource {
   virtual std::optional<KeyEvent> idle(int ms) {
     (void)ms;
     return std::nullopt;
+  }
+  // Drops the keys typed so far (what has arrived by now, not what goes on
+  // arriving). What is not a key stays for next(); this default serves a
+  // source whose pending() means a key is ready.
+  virtual void discard() {
+    while (pending()) (void)next();
   }
   // Waits, leaving typed keys queued, until the display may have changed
   // (redraw, stop) or the reader is to end (end, also for a typed Ctrl-C).

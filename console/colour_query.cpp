@@ -47,14 +47,20 @@ QueryAnswer read_query_answers(std::string_view bytes) {
   while (i < bytes.size()) {
     if (bytes[i] == esc && i + 1 < bytes.size() && bytes[i + 1] == 'P') {  // DCS ... ST
       const std::size_t end = string_end(bytes, i + 2);
-      if (end == std::string_view::npos) break;
+      if (end == std::string_view::npos) {  // the rest comes later, to the keys' decoder
+        a.typed.append(bytes.substr(i));
+        break;
+      }
       const std::string_view reply = bytes.substr(i, end - i);
       a.true_colour = a.true_colour || keeps_true_colour(reply) || has_rgb(reply);
       i = end;
     } else if (bytes[i] == esc && i + 2 < bytes.size() && bytes[i + 1] == '[' &&
                bytes[i + 2] == '?') {  // the device attributes: ESC [ ? ... c
       const std::size_t end = csi_end(bytes, i);
-      if (end == std::string_view::npos) break;
+      if (end == std::string_view::npos) {
+        a.typed.append(bytes.substr(i));
+        break;
+      }
       a.complete = a.complete || bytes[end - 1] == 'c';
       i = end;
     } else {
@@ -73,7 +79,12 @@ QueryAnswer ask_true_colour(int in_fd, int out_fd, int timeout_ms) {
     const QueryAnswer a = read_query_answers(got);
     const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
     if (a.complete || left <= 0) return a;
-    if (wait_readable(in_fd, static_cast<int>(left)) != WaitResult::readable) continue;
+    const WaitResult w = wait_readable(in_fd, static_cast<int>(left));
+    if (w == WaitResult::timed_out) continue;
+    if (w != WaitResult::readable) {  // an end or a stop does not wait for the answer
+      put_back(w);
+      return read_query_answers(got);
+    }
     char buf[256];
     const ssize_t n = read(in_fd, buf, sizeof buf);
     if (n <= 0) return read_query_answers(got);

@@ -113,6 +113,7 @@ bool key_pending() {
 std::uint8_t read_key() {
   Core& c = core();
   for (;;) {
+    if (c.sink->closed()) end_program();
     c.sink->present(c.display->screen);
     // While the display cannot show the screen, no key is taken unseen.
     const KeyEvent e = c.sink->showing() ? c.keys->next() : c.keys->wait_for_change();
@@ -121,7 +122,7 @@ std::uint8_t read_key() {
 }
 
 void discard_keys() {
-  while (key_pending()) read_key();
+  core().keys->discard();
 }
 
 std::uint8_t wait_key() {

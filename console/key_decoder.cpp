@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cwchar>
+#include <initializer_list>
 #include <optional>
 
 #include "console/cp437.h"
@@ -46,12 +47,16 @@ constexpr KeyForms builtin_keys[] = {
 // More held bytes than the longest key string or report takes.
 constexpr std::size_t max_sequence = 32;
 
+constexpr int esc_wait_ms = 50;      // how long a lone ESC waits to become a sequence
+constexpr int string_wait_ms = 2000;  // how long a string's next byte may take
+constexpr std::size_t kept_strings = 8;
+
 // What the bytes at the front of the held ones make, and how many it takes.
 struct Decoded {
-  enum class Gives : std::uint8_t { nothing, code, extended, end };
+  enum class Gives : std::uint8_t { nothing, code, extended, end, string };
   std::size_t length = 0;  // 0: more bytes must come to decide
   Gives gives = Gives::nothing;
-  std::uint8_t code = 0;  // the code, or an extended key's scan code
+  std::uint8_t code = 0;  // the code, an extended key's scan code, or a string's introducer
 };
 
 constexpr Decoded more_needed{};
@@ -112,11 +117,18 @@ bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// ESC and one of these starts a string that runs to ST (ESC \) or BEL:
+// DCS, OSC, SOS, PM, APC.
+bool starts_string(char c) {
+  return c == 'P' || c == ']' || c == 'X' || c == '^' || c == '_';
+}
+
 Decoded decode_escape(const std::vector<KeyString>& table, std::string_view held) {
   if (const auto key = table_key(table, held)) return *key;
   if (held.size() < 2) return more_needed;  // a lone ESC waits for the caller's timeout
   if (held[1] == '[') return unknown_csi(held);
   if (held[1] == 'O') return unknown_ss3(held);
+  if (starts_string(held[1])) return {2, Decoded::Gives::string, static_cast<std::uint8_t>(held[1])};
   if (is_letter(held[1])) return alt_letter(held[1]);
   return code(1, 27);  // ESC pressed twice, or followed at once by an ordinary key
 }
@@ -174,37 +186,104 @@ std::vector<KeyString> builtin_key_strings() {
 KeyDecoder::KeyDecoder(std::vector<KeyString> table, bool utf8)
     : table_(std::move(table)), utf8_(utf8) {}
 
+// A byte at a time, so that a string's start hands what follows it to the
+// skipper; the held bytes stay a handful.
 void KeyDecoder::feed(std::string_view bytes) {
-  if (skipping_) bytes = skip_sequence(bytes);
-  held_.append(bytes);
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    if (skip_ != Skip::none) {
+      at += skip(bytes.substr(at));
+    } else {
+      held_.push_back(bytes[at++]);
+      decide_held();
+    }
+  }
+}
+
+// While bytes are skipped none is held.
+void KeyDecoder::decide_held() {
   std::size_t taken = 0;
-  while (taken < held_.size() && !skipping_) {
+  while (taken < held_.size() && skip_ == Skip::none) {
     const std::size_t n = take_one(std::string_view(held_).substr(taken));
     if (n == 0) break;
     taken += n;
   }
+  if (skip_ != Skip::none) {  // a string began: what followed its start is the string's
+    const std::string rest = held_.substr(taken);
+    held_.clear();
+    feed(rest);
+    return;
+  }
   held_.erase(0, taken);
   if (held_.size() > max_sequence) {  // longer than any key: dropped through its final byte
     held_.clear();
-    skipping_ = true;
+    skip_ = Skip::sequence;
   }
 }
 
-std::string_view KeyDecoder::skip_sequence(std::string_view bytes) {
+std::size_t KeyDecoder::skip(std::string_view bytes) {
+  if (skip_ != Skip::sequence) return skip_string(bytes);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<std::uint8_t>(bytes[i]);
     if (b >= 0x40 && b <= 0x7E) {
-      skipping_ = false;
-      return bytes.substr(i + 1);
+      skip_ = Skip::none;
+      return i + 1;
     }
   }
-  return {};
+  return bytes.size();
+}
+
+// Through ST or BEL. ESC and anything but a backslash ends the string too;
+// the ESC then starts what follows.
+std::size_t KeyDecoder::skip_string(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char b = bytes[i];
+    if (skip_ == Skip::string_escape) {
+      end_string();
+      if (b == '\\') return i + 1;
+      held_.assign(1, esc);
+      return i;
+    }
+    if (b == esc) {
+      skip_ = Skip::string_escape;
+    } else if (b == '\a') {
+      end_string();
+      return i + 1;
+    } else if (++string_bytes_ > max_string_bytes) {
+      skip_ = Skip::none;  // no terminal's answer runs so long: typing again
+      return i + 1;
+    } else if (string_.size() < kept_string_bytes + 1) {
+      string_.push_back(b);
+    }
+  }
+  return bytes.size();
+}
+
+void KeyDecoder::end_string() {
+  skip_ = Skip::none;
+  if (strings_.size() == kept_strings) strings_.pop_front();
+  strings_.push_back(std::move(string_));
+  string_.clear();
+}
+
+// An answer to the reader's question (ESC [ ? ... c) may come as slowly as a
+// string; no key starts so.
+int KeyDecoder::decision_wait_ms() const {
+  if (skip_ == Skip::string || skip_ == Skip::string_escape) return string_wait_ms;
+  if (std::string_view(held_).starts_with("\x1b[?")) return string_wait_ms;
+  return undecided() ? esc_wait_ms : -1;
 }
 
 void KeyDecoder::timeout() {
-  if (held_.size() == 1 && held_[0] == esc) events_.push_back({KeyEvent::Kind::key, 27});
+  if (held_.size() == 1 && held_[0] == esc && skip_ == Skip::none) queue({27});
   held_.clear();
-  skipping_ = false;
+  skip_ = Skip::none;
+  string_.clear();
+}
+
+void KeyDecoder::queue(std::initializer_list<std::uint8_t> codes) {
+  if (events_.size() + codes.size() > max_queued_codes) return;
+  for (std::uint8_t c : codes) events_.push_back({KeyEvent::Kind::key, c});
 }
 
 std::size_t KeyDecoder::take_one(std::string_view held) {
@@ -213,14 +292,18 @@ std::size_t KeyDecoder::take_one(std::string_view held) {
     case Decoded::Gives::nothing:
       break;
     case Decoded::Gives::code:
-      events_.push_back({KeyEvent::Kind::key, d.code});
+      queue({d.code});
       break;
     case Decoded::Gives::extended:
-      events_.push_back({KeyEvent::Kind::key, 0});
-      events_.push_back({KeyEvent::Kind::key, d.code});
+      queue({0, d.code});
       break;
     case Decoded::Gives::end:
-      events_.push_back({KeyEvent::Kind::end, 0});
+      end_typed_ = true;
+      break;
+    case Decoded::Gives::string:
+      skip_ = Skip::string;
+      string_bytes_ = 0;
+      string_.assign(1, static_cast<char>(d.code));
       break;
   }
   return d.length;

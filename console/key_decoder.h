@@ -3,11 +3,14 @@
 // A key string from the table (terminfo's, then the usual xterm, VT220, rxvt
 // and Linux console forms) becomes 0 and its scan code. Any other escape
 // sequence (mouse and focus reports, paste markers, keys the PC lacks) is
-// swallowed whole. A lone ESC is decided by the caller's short wait.
+// swallowed whole, and so is a terminal's string (DCS, OSC, APC, PM, SOS:
+// the answers to what the reader asks at start, however late they come). A
+// lone ESC is decided by the caller's short wait.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,32 +30,61 @@ std::vector<KeyString> builtin_key_strings();
 
 class KeyDecoder {
  public:
+  // Codes kept for the reader (the PC kept 15 keys); what is typed beyond
+  // them is dropped whole, a key at a time.
+  static constexpr std::size_t max_queued_codes = 256;
+  // The most a terminal's string may hold before what follows counts as
+  // typing again (an answer is a few dozen bytes).
+  static constexpr std::size_t max_string_bytes = 4096;
+  // Of each string, this much is kept for whoever asked for it.
+  static constexpr std::size_t kept_string_bytes = 256;
+
   // Earlier entries win where two give the same bytes.
   KeyDecoder(std::vector<KeyString> table, bool utf8);
 
   void feed(std::string_view bytes);
-  // No byte came within the wait: a lone ESC is the ESC key; an unfinished
-  // sequence is dropped.
+  // No byte came within decision_wait_ms: a lone ESC is the ESC key; an
+  // unfinished sequence or string is dropped.
   void timeout();
   // Bytes wait for more to decide what they are.
-  bool undecided() const { return !held_.empty() || skipping_; }
-  // How many bytes wait: never more than the longest key's worth.
+  bool undecided() const { return !held_.empty() || skip_ != Skip::none; }
+  // How long undecided bytes wait for more: short for an ESC that may be
+  // the key, long for a string a slow link may still be sending.
+  int decision_wait_ms() const;
+  // How many bytes wait to be decided: at most 32 (a sequence that grows
+  // longer is dropped through its final byte).
   std::size_t held_bytes() const { return held_.size(); }
   std::deque<KeyEvent>& events() { return events_; }
   const std::deque<KeyEvent>& events() const { return events_; }
+  // Ctrl-C was typed: the reader is to end, whatever keys came before it.
+  bool end_typed() const { return end_typed_; }
+  // The terminal's strings that ended (their introducer, then up to
+  // kept_string_bytes of their content), oldest first; the last few only.
+  std::deque<std::string>& strings() { return strings_; }
 
  private:
+  enum class Skip : std::uint8_t { none, sequence, string, string_escape };
+
   // Takes one key (or one swallowed sequence) from the front of held and
   // answers how many bytes it took: 0 when more bytes must come first.
   std::size_t take_one(std::string_view held);
-  // Drops bytes through the final byte of an over-long sequence; the rest.
-  std::string_view skip_sequence(std::string_view bytes);
+  // Decides what it can of the held bytes.
+  void decide_held();
+  // Drops bytes of an over-long sequence or a string; answers how many.
+  std::size_t skip(std::string_view bytes);
+  std::size_t skip_string(std::string_view bytes);
+  void end_string();
+  void queue(std::initializer_list<std::uint8_t> codes);
 
   std::vector<KeyString> table_;
   bool utf8_;
-  std::string held_;       // bytes that wait for more, never more than a key's worth
-  bool skipping_ = false;  // inside an over-long sequence being dropped
+  std::string held_;  // bytes that wait for more
+  Skip skip_ = Skip::none;
+  std::size_t string_bytes_ = 0;  // of the string being skipped
+  std::string string_;            // its introducer and the start of its content
   std::deque<KeyEvent> events_;
+  std::deque<std::string> strings_;
+  bool end_typed_ = false;
 };
 
 }  // namespace console

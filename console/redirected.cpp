@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "console/signals.h"
 
 namespace console {
 
 KeyEvent RedirectedKeys::next() {
+  if (kept_) return *std::exchange(kept_, std::nullopt);
   while (next_ == size_) {
     const WaitResult w = wait_readable(fd_, -1);
     if (w == WaitResult::interrupted) return {KeyEvent::Kind::end};
@@ -26,9 +28,13 @@ KeyEvent RedirectedKeys::next() {
   return {KeyEvent::Kind::key, code};
 }
 
-}  // namespace console
-
-namespace console {
+// Only an extended key's second code is pending: the script's keys are
+// never thrown away.
+void RedirectedKeys::discard() {
+  if (!after_zero_) return;
+  const KeyEvent e = next();
+  if (e.kind != KeyEvent::Kind::key) kept_ = e;
+}
 
 // The keys are a script: they wait, unread, for the display to change.
 KeyEvent RedirectedKeys::wait_for_change() {

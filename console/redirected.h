@@ -11,7 +11,8 @@
 
 namespace console {
 
-// Output errors are ignored: a closed output never stops the reader.
+// Output errors are ignored, but an output that nothing reads any more
+// (a pipe whose reader has gone) ends the reader.
 class RedirectedOutput final : public OutputSink {
  public:
   explicit RedirectedOutput(int fd) : out_(fd) {}
@@ -19,6 +20,7 @@ class RedirectedOutput final : public OutputSink {
   void present(const ScreenModel&) override {}
   void finish(const ScreenModel&) override { out_.flush(); }
   bool shows_model() const override { return false; }
+  bool closed() const override { return out_.closed() || far_end_closed(out_.fd()); }
 
  private:
   CrLfStream out_;
@@ -33,10 +35,12 @@ class RedirectedKeys final : public KeySource {
   KeyEvent next() override;
   KeyEvent wait_for_change() override;
   std::optional<KeyEvent> idle(int ms) override;
+  void discard() override;
   void stop_process() override;
 
  private:
   int fd_;
+  std::optional<KeyEvent> kept_;  // what a discard met that was not a key
   bool after_zero_ = false;
   std::array<std::uint8_t, 512> buffer_{};
   std::size_t size_ = 0;

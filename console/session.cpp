@@ -9,6 +9,7 @@
 
 #include "console/backend.h"
 #include "console/colour_query.h"
+#include "console/last_resort.h"
 #include "console/redirected.h"
 #include "console/signals.h"
 #include "console/terminal.h"
@@ -44,6 +45,7 @@ void start_console() {
   std::setlocale(LC_CTYPE, "");
   hold_closed_standard_descriptors();
   install_signal_handlers();
+  install_last_resort();
   const bool input_terminal = isatty(STDIN_FILENO) == 1;
   const bool output_terminal = isatty(STDOUT_FILENO) == 1;
   TerminalFacts facts;

@@ -12,7 +12,8 @@ namespace console {
 namespace {
 
 int wake_pipe[2] = {-1, -1};
-std::atomic<bool> end_requested{false};
+EndWatch* end_watch = nullptr;
+std::atomic<bool> end_requested_flag{false};
 std::atomic<bool> resize_requested{false};
 std::atomic<bool> stop_requested{false};
 std::atomic<bool> continued{false};
@@ -26,7 +27,7 @@ extern "C" void on_signal(int sig) {
   } else if (sig == SIGCONT) {
     continued = true;
   } else {
-    end_requested = true;
+    end_requested_flag = true;
   }
   const char byte = 0;
   if (wake_pipe[1] >= 0) [[maybe_unused]]
@@ -71,9 +72,37 @@ void stop_process() {
   continued = false;  // this continuation is answered by the caller
 }
 
+bool end_requested() {
+  return end_requested_flag;
+}
+
+void put_back(WaitResult signal) {
+  if (signal == WaitResult::stop) stop_requested = true;
+  if (signal == WaitResult::continued) continued = true;
+  if (signal == WaitResult::resized) resize_requested = true;
+}
+
+void set_end_watch(EndWatch* watch) {
+  end_watch = watch;
+}
+
+bool wait_writable(int fd) {
+  for (;;) {
+    if (end_requested_flag) return false;
+    pollfd fds[3] = {{fd, POLLOUT, 0}, {wake_pipe[0], POLLIN, 0}, {-1, POLLIN, 0}};
+    if (end_watch) fds[2].fd = end_watch->fd();
+    const int n = poll(fds, 3, -1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (fds[1].revents) drain_wake_pipe();
+    if (fds[2].revents && end_watch->read_for_end()) return false;
+    if (fds[0].revents) return true;  // room, or an error the write reports
+  }
+}
+
 WaitResult wait_readable(int fd, int timeout_ms) {
   for (;;) {
-    if (end_requested) return WaitResult::interrupted;
+    if (end_requested_flag) return WaitResult::interrupted;
     if (stop_requested.exchange(false)) return WaitResult::stop;
     if (continued.exchange(false)) return WaitResult::continued;
     if (resize_requested.exchange(false)) return WaitResult::resized;

@@ -7,12 +7,16 @@
 #include <cerrno>
 
 #include "console/crlf_stream.h"
+#include "console/last_resort.h"
 #include "console/signals.h"
 
 namespace console {
 namespace {
 
-constexpr int esc_wait_ms = 50;  // how long a lone ESC waits to become a sequence
+// How much input one read takes, and how many reads a discard drops before
+// it lets the reader go on (a flood is never waited out).
+constexpr std::size_t read_bytes = 4096;
+constexpr int discard_reads = 16;
 
 constexpr const char* enter_screen = "\x1b[?1049h\x1b[?7l\x1b[0m\x1b[2J";
 constexpr const char* leave_screen = "\x1b[0m\x1b[?7h\x1b[?1049l";
@@ -85,8 +89,13 @@ TerminalOutput::TerminalOutput(int fd, PaintOptions options, bool pc_cursor_shap
       leave_(std::string(pc_cursor_shape ? own_cursor : "") + leave_screen),
       painter_(options) {
   send(enter_);
+  keep_screen_restore(fd_, leave_);
   size_changed();
   if (showing()) place_screen();
+}
+
+TerminalOutput::~TerminalOutput() {
+  if (!finished_) suspend();
 }
 
 // Output errors are ignored: a terminal that has gone away ends the reader
@@ -108,10 +117,12 @@ bool TerminalOutput::size_changed() {
 }
 
 // In a terminal larger than the screen, the screen stands centred and the
-// margin around it is black: painted cell by cell, since not every terminal
-// erases in the current colour.
-std::string black_margin(int columns, int rows, int left, int top, ColourDepth depth) {
-  std::string out = "\x1b[0m" + sgr_for(default_attribute, depth) + "\x1b[2J";
+// margin around it is black: where the terminal erases in the colour in
+// force, by the erase alone; elsewhere painted cell by cell as well, as far
+// as that stays cheap.
+std::string black_margin(int columns, int rows, int left, int top, PaintOptions options) {
+  std::string out = "\x1b[0m" + sgr_for(default_attribute, options.depth) + "\x1b[2J";
+  if (options.erase_in_background || long{columns} * rows > max_painted_margin) return out;
   const auto blanks_at = [&](int row, int col, int count) {
     if (count <= 0) return;
     out += "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
@@ -133,7 +144,7 @@ void TerminalOutput::place_screen() {
   const int top = (rows_ - screen_rows) / 2 + 1;
   painter_.set_origin(left, top);
   painter_.set_terminal_columns(columns_);
-  send(black_margin(columns_, rows_, left, top, options_.depth));
+  send(black_margin(columns_, rows_, left, top, options_));
 }
 
 void TerminalOutput::present(const ScreenModel& screen) {
@@ -167,13 +178,20 @@ bool TerminalOutput::showing() const {
   return columns_ >= screen_columns && rows_ >= screen_rows;
 }
 
+bool TerminalOutput::closed() const {
+  return far_end_closed(fd_);
+}
+
 void TerminalOutput::suspend() {
-  if (!finished_) send(leave_);
+  if (finished_) return;
+  send(leave_);
+  forget_screen_restore();
 }
 
 void TerminalOutput::resume() {
   if (finished_) return;
   send(enter_);
+  keep_screen_restore(fd_, leave_);
   columns_ = rows_ = 0;  // the next present measures, clears and paints it all
   painter_.invalidate();
 }
@@ -186,29 +204,49 @@ void TerminalOutput::finish(const ScreenModel& screen) {
   if (finished_) return;
   finished_ = true;
   send(leave_ + final_screen_text(screen, options_));
+  forget_screen_restore();
 }
 
 TerminalKeys::TerminalKeys(int fd, KeyDecoder decoder) : fd_(fd), decoder_(std::move(decoder)) {
+  read_shell_modes();
   take_terminal();
+  set_end_watch(this);
 }
 
-// The modes it has now are the ones to give back; then raw input.
+TerminalKeys::~TerminalKeys() {
+  set_end_watch(nullptr);
+  restore_modes();
+}
+
+void TerminalKeys::read_shell_modes() {
+  have_saved_ = tcgetattr(fd_, &saved_) == 0;
+}
+
+// Raw input over the shell's modes. Taken again after a continuation, over
+// whatever the terminal was left in meanwhile.
 void TerminalKeys::take_terminal() {
-  if (tcgetattr(fd_, &saved_) != 0) return;
+  if (!have_saved_) return;
   termios raw = saved_;
   raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
   raw.c_cflag |= CS8;
   raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
+  keep_modes(fd_, saved_);
   raw_ = tcsetattr(fd_, TCSAFLUSH, &raw) == 0;
+  if (!raw_) forget_modes();
 }
 
-// A terminal that refuses its modes back is gone or not ours any more: there
-// is nothing left to do about it on the way out.
+// What was typed and not read is dropped with the modes, so the shell is
+// not handed a flood; the output is not waited for, as a terminal that has
+// stopped reading would never let the reader go.
 void TerminalKeys::restore_modes() {
-  if (raw_) (void)tcsetattr(fd_, TCSAFLUSH, &saved_);
+  if (raw_) {
+    (void)tcflush(fd_, TCIFLUSH);
+    (void)tcsetattr(fd_, TCSANOW, &saved_);
+  }
   raw_ = false;
+  forget_modes();
 }
 
 void TerminalKeys::take_typed(std::string_view bytes) {
@@ -216,9 +254,11 @@ void TerminalKeys::take_typed(std::string_view bytes) {
 }
 
 void TerminalKeys::stop_process() {
-  if (raw_) (void)tcsetattr(fd_, TCSADRAIN, &saved_);  // as at the end
+  if (raw_) (void)tcsetattr(fd_, TCSANOW, &saved_);  // as at the end
   raw_ = false;
+  forget_modes();
   console::stop_process();
+  read_shell_modes();  // the shell's again, and it may have changed them
   take_terminal();
 }
 
@@ -243,18 +283,21 @@ std::optional<KeyEvent::Kind> TerminalKeys::signal_event(WaitResult w) {
   }
 }
 
-bool TerminalKeys::end_typed() const {
-  for (const KeyEvent& e : decoder_.events())
-    if (e.kind == KeyEvent::Kind::end) return true;
-  return false;
+bool TerminalKeys::ending() const {
+  return ended_ || decoder_.end_typed() || end_requested();
+}
+
+std::optional<KeyEvent> TerminalKeys::urgent() {
+  if (ending()) return KeyEvent{KeyEvent::Kind::end};
+  if (deferred_) return deferred_event();
+  return std::nullopt;
 }
 
 std::optional<KeyEvent> TerminalKeys::idle(int ms) {
   using namespace std::chrono;
   const auto until = steady_clock::now() + milliseconds(ms);
   for (;;) {
-    if (deferred_) return deferred_event();
-    if (ended_ || end_typed()) return KeyEvent{KeyEvent::Kind::end};
+    if (const auto e = urgent()) return e;
     const auto left = ceil<milliseconds>(until - steady_clock::now()).count();
     if (left <= 0 || wait_once(static_cast<int>(left)) == Waited::timed_out) return std::nullopt;
   }
@@ -262,8 +305,7 @@ std::optional<KeyEvent> TerminalKeys::idle(int ms) {
 
 KeyEvent TerminalKeys::wait_for_change() {
   for (;;) {
-    if (deferred_) return deferred_event();
-    if (ended_ || end_typed()) return {KeyEvent::Kind::end};
+    if (const auto e = urgent()) return *e;
     if (wait_once(decode_wait(-1)) == Waited::timed_out) decoder_.timeout();
   }
 }
@@ -280,11 +322,11 @@ TerminalKeys::Waited TerminalKeys::wait_once(int timeout_ms) {
 }
 
 int TerminalKeys::decode_wait(int otherwise) const {
-  return decoder_.undecided() ? esc_wait_ms : otherwise;
+  return decoder_.undecided() ? decoder_.decision_wait_ms() : otherwise;
 }
 
 bool TerminalKeys::read_some() {
-  char buf[256];
+  char buf[read_bytes];
   for (;;) {
     const ssize_t n = read(fd_, buf, sizeof buf);
     if (n > 0) {
@@ -296,25 +338,41 @@ bool TerminalKeys::read_some() {
   }
 }
 
+// A lone ESC (or the start of a sequence) is given its short wait; a
+// string the terminal is still sending is never waited for here.
+void TerminalKeys::decide_held_escape() {
+  if (decoder_.held_bytes() == 0) return;
+  if (wait_once(decoder_.decision_wait_ms()) == Waited::timed_out) decoder_.timeout();
+}
+
 bool TerminalKeys::pending() {
-  for (;;) {
-    const Waited w = wait_once(decode_wait(0));
-    if (w == Waited::signal || (w == Waited::input && !ended_))
-      continue;  // a signal: next() answers
-    if (w == Waited::timed_out && decoder_.undecided()) decoder_.timeout();
-    return ended_ || !decoder_.events().empty();
+  (void)wait_once(0);
+  decide_held_escape();
+  return ending() || !decoder_.events().empty();
+}
+
+void TerminalKeys::discard() {
+  for (int i = 0; i < discard_reads; ++i) {
+    decoder_.events().clear();
+    if (ending() || deferred_ || wait_once(0) != Waited::input) break;
   }
+  decide_held_escape();
+  decoder_.events().clear();
+}
+
+bool TerminalKeys::read_for_end() {
+  (void)wait_once(0);
+  return ending();
 }
 
 KeyEvent TerminalKeys::next() {
   for (;;) {
-    if (deferred_) return deferred_event();
+    if (const auto e = urgent()) return *e;
     if (!decoder_.events().empty()) {
       const KeyEvent e = decoder_.events().front();
       decoder_.events().pop_front();
       return e;
     }
-    if (ended_) return {KeyEvent::Kind::end};
     if (wait_once(decode_wait(-1)) == Waited::timed_out) decoder_.timeout();
   }
 }

@@ -25,6 +25,10 @@ class TerminalOutput final : public OutputSink {
   // PC's while the reader runs.
   TerminalOutput(int fd, PaintOptions options, bool pc_cursor_shape = false,
                  Clock clock = std::chrono::steady_clock::now);
+  // Gives the terminal back its screen if finish never came.
+  ~TerminalOutput() override;
+  TerminalOutput(const TerminalOutput&) = delete;
+  TerminalOutput& operator=(const TerminalOutput&) = delete;
   void stream_bytes(std::string_view) override {}
   void present(const ScreenModel& screen) override;
   std::size_t frame_bytes() const override;
@@ -32,6 +36,7 @@ class TerminalOutput final : public OutputSink {
   void bell() override;
   void finish(const ScreenModel& screen) override;
   bool showing() const override;
+  bool closed() const override;
   void suspend() override;
   void resume() override;
 
@@ -58,16 +63,23 @@ class TerminalOutput final : public OutputSink {
 std::string final_screen_text(const ScreenModel& screen, PaintOptions options);
 
 // What clears a terminal of columns x rows to black around the screen whose
-// top-left cell stands at left, top (1-based).
-std::string black_margin(int columns, int rows, int left, int top, ColourDepth depth);
+// top-left cell stands at left, top (1-based). A terminal that erases in the
+// current background is cleared with one erase; any other gets black blanks
+// painted around the screen, unless it is too large for that to be cheap.
+std::string black_margin(int columns, int rows, int left, int top, PaintOptions options);
+// The most cells painted as a margin (about 300x200).
+inline constexpr long max_painted_margin = 65536;
 
 // What a terminal smaller than the screen shows instead.
 std::string size_notice(int columns, int rows);
 
-class TerminalKeys final : public KeySource {
+// The keys of a real terminal. Whatever is typed, the reader's end (a
+// signal, a typed Ctrl-C, the input's end) is answered before any key that
+// waits, and at most the decoder's few hundred codes wait.
+class TerminalKeys final : public KeySource, public EndWatch {
  public:
   TerminalKeys(int fd, KeyDecoder decoder);
-  ~TerminalKeys() override { restore_modes(); }
+  ~TerminalKeys() override;
   TerminalKeys(const TerminalKeys&) = delete;
   TerminalKeys& operator=(const TerminalKeys&) = delete;
 
@@ -75,12 +87,19 @@ class TerminalKeys final : public KeySource {
   KeyEvent next() override;
   KeyEvent wait_for_change() override;
   std::optional<KeyEvent> idle(int ms) override;
+  void discard() override;
   void restore_modes() override;
   void stop_process() override;
   // Bytes read before the keys were (while the terminal was asked about itself).
   void take_typed(std::string_view bytes);
 
+  // EndWatch: output that waits still hears a typed Ctrl-C or a hang-up.
+  int fd() const override { return fd_; }
+  bool read_for_end() override;
+
  private:
+  // The modes to give back: the shell's, read while the terminal is not ours.
+  void read_shell_modes();
   void take_terminal();
   // Reads what has arrived into the decoder; false at the end of input.
   bool read_some();
@@ -90,14 +109,20 @@ class TerminalKeys final : public KeySource {
   // event is kept for the next answer.
   enum class Waited : std::uint8_t { input, timed_out, signal };
   Waited wait_once(int timeout_ms);
-  // How long a wait may be: short while the decoder holds a lone ESC.
+  // How long a wait may be: the decoder's, while it holds undecided bytes.
   int decode_wait(int otherwise) const;
+  // Lets a held ESC become the ESC key (or a sequence) before keys are counted.
+  void decide_held_escape();
   KeyEvent deferred_event();
-  bool end_typed() const;
+  bool ending() const;
+  // What cannot wait for the keys ahead of it: the end, then a stop,
+  // continuation or resize.
+  std::optional<KeyEvent> urgent();
 
   int fd_;
   KeyDecoder decoder_;
   termios saved_{};
+  bool have_saved_ = false;
   bool raw_ = false;
   bool ended_ = false;
   // A resize, stop or continuation seen while only looking for pending keys.

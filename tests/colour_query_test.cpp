@@ -2,6 +2,7 @@
 // terminals: one that answers the query, one that answers only the sentinel,
 // one that answers nothing. Keys typed meanwhile are kept, answers never are.
 #include "console/colour_query.h"
+#include "console/key_decoder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -60,11 +61,17 @@ TEST(ColourQuery, ScriptedTerminals) {
   }
 }
 
-// An answer split across reads is read whole.
+// An answer split across reads is read whole; one still coming when the
+// wait ends goes on to the keys' decoder, which takes none of it as keys.
 TEST(ColourQuery, AnswersInPieces) {
   const console::QueryAnswer part = console::read_query_answers("\x1bP1$r48;2;1;2;3m");
   EXPECT_FALSE(part.complete);
-  EXPECT_TRUE(part.typed.empty());
+  EXPECT_EQ(part.typed, "\x1bP1$r48;2;1;2;3m");
+  console::KeyDecoder keys(console::builtin_key_strings(), true);
+  keys.feed(part.typed);
+  keys.feed("\x1b\\\x1b[?62;4c");
+  EXPECT_TRUE(keys.events().empty());
+  EXPECT_FALSE(keys.undecided());
   const console::QueryAnswer whole =
       console::read_query_answers("\x1bP1$r48;2;1;2;3m\x1b\\\x1b[?62;4c");
   EXPECT_TRUE(whole.complete);

@@ -13,11 +13,12 @@ namespace {
 using console::KeyDecoder;
 using console::KeyEvent;
 
-// The codes the events carry; an end event shows as -1.
+// The codes the events carry, then -1 if Ctrl-C has ended the reader.
 std::vector<int> codes(KeyDecoder& d) {
   std::vector<int> out;
-  for (const KeyEvent& e : d.events()) out.push_back(e.kind == KeyEvent::Kind::key ? e.code : -1);
+  for (const KeyEvent& e : d.events()) out.push_back(e.code);
   d.events().clear();
+  if (d.end_typed()) out.push_back(-1);
   return out;
 }
 
@@ -61,6 +62,15 @@ const KeyCase key_cases[] = {
     {"Alt-x is the PC's Alt scan code", "\x1bx", {0, 0x2D}},
     {"ESC then ESC-sequence", "\x1b\x1b[A", {27, 0, 0x48}},
     {"Ctrl-C ends", "\x03", {-1}},
+    {"Ctrl-C ends before the keys typed ahead of it", "ab\x03" "c", {'a', 'b', 'c', -1}},
+    {"a DECRQSS answer gives nothing", "\x1bP1$r0;48;2;1;2;3m\x1b\\q", {'q'}},
+    {"an XTGETTCAP answer gives nothing", "\x1bP1+r524742\x1b\\q", {'q'}},
+    {"an OSC answer ended by BEL gives nothing", "\x1b]11;rgb:0000/0000/0000\aq", {'q'}},
+    {"APC, PM and SOS strings give nothing", "\x1b_a\x1b\\\x1b^b\x1b\\\x1bXc\x1b\\q", {'q'}},
+    {"a long device attributes answer gives nothing",
+     "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28cq",
+     {'q'}},
+    {"ESC in a string ends it and starts a key", "\x1bPab\x1b[Aq", {0, 0x48, 'q'}},
     {"Ctrl-@ is the PC's extended key 0, 3", std::string("\0Q", 2), {0, 3, 'Q'}},
 };
 
@@ -151,6 +161,53 @@ TEST(Decoder, AnOverlongSequenceIsDroppedWhole) {
   EXPECT_FALSE(d.undecided());
   d.feed("\x1b[" + std::string(100, '1') + "Ay");  // in one read, too
   EXPECT_EQ(codes(d), (std::vector<int>{'y'}));
+}
+
+// However much is typed, a few hundred codes wait; an extended key is kept
+// or dropped whole, and a Ctrl-C typed after the flood still ends.
+TEST(Decoder, TypedKeysWaitInABoundedQueue) {
+  KeyDecoder d(console::builtin_key_strings(), true);
+  d.feed(std::string(KeyDecoder::max_queued_codes - 1, 'x'));
+  d.feed("\x1bOP");  // F1: two codes, one place left
+  EXPECT_EQ(d.events().size(), KeyDecoder::max_queued_codes - 1);
+  EXPECT_EQ(d.events().back().code, 'x');
+  for (int i = 0; i < 256; ++i) d.feed(std::string(4096, 'y'));  // a megabyte
+  EXPECT_EQ(d.events().size(), KeyDecoder::max_queued_codes);
+  EXPECT_FALSE(d.end_typed());
+  d.feed("\x03");
+  EXPECT_TRUE(d.end_typed());
+}
+
+// A terminal's string waits long for its end (a slow link), is kept for
+// whoever asked (bounded), and one that never ends gives the keyboard back.
+TEST(Decoder, TerminalStrings) {
+  KeyDecoder d(console::builtin_key_strings(), true);
+  d.feed("\x1b");
+  EXPECT_EQ(d.decision_wait_ms(), 50);
+  d.feed("P1$r48;2;1;2;3m");
+  EXPECT_EQ(d.decision_wait_ms(), 2000);
+  d.feed("\x1b");
+  d.feed("\\");
+  EXPECT_FALSE(d.undecided());
+  ASSERT_EQ(d.strings().size(), 1u);
+  EXPECT_EQ(d.strings().front(), "P1$r48;2;1;2;3m");
+
+  d.feed("\x1b]" + std::string(KeyDecoder::max_string_bytes + 3, 'a') + "q");
+  EXPECT_EQ(codes(d), (std::vector<int>{'a', 'a', 'q'}));
+  d.feed("\x1bPcut");
+  d.timeout();
+  d.feed("q");
+  EXPECT_EQ(codes(d), (std::vector<int>{'q'}));
+  for (const std::string& kept : d.strings()) EXPECT_LE(kept.size(), KeyDecoder::kept_string_bytes + 1);
+}
+
+// The answer to the reader's own question waits as long as a string.
+TEST(Decoder, AnAnswersStartWaitsLong) {
+  KeyDecoder d(console::builtin_key_strings(), true);
+  d.feed("\x1b[?6");
+  EXPECT_EQ(d.decision_wait_ms(), 2000);
+  d.feed("2;4c");
+  EXPECT_TRUE(codes(d).empty());
 }
 
 }  // namespace
