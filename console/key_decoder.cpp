@@ -47,7 +47,7 @@ constexpr KeyForms builtin_keys[] = {
 // More held bytes than the longest key string or report takes.
 constexpr std::size_t max_sequence = 32;
 
-constexpr int esc_wait_ms = 50;      // how long a lone ESC waits to become a sequence
+constexpr int esc_wait_ms = 50;       // how long a lone ESC waits to become a sequence
 constexpr int string_wait_ms = 2000;  // how long a string's next byte may take
 constexpr std::size_t kept_strings = 8;
 
@@ -128,7 +128,8 @@ Decoded decode_escape(const std::vector<KeyString>& table, std::string_view held
   if (held.size() < 2) return more_needed;  // a lone ESC waits for the caller's timeout
   if (held[1] == '[') return unknown_csi(held);
   if (held[1] == 'O') return unknown_ss3(held);
-  if (starts_string(held[1])) return {2, Decoded::Gives::string, static_cast<std::uint8_t>(held[1])};
+  if (starts_string(held[1]))
+    return {2, Decoded::Gives::string, static_cast<std::uint8_t>(held[1])};
   if (is_letter(held[1])) return alt_letter(held[1]);
   return code(1, 27);  // ESC pressed twice, or followed at once by an ordinary key
 }

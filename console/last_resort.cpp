@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iterator>
 
 namespace console {
 namespace {
@@ -21,10 +22,14 @@ struct Kept {
 Kept kept;
 
 constexpr int fatal_signals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+// What each fatal signal did before (the default, or a sanitizer's report):
+// it still does it, once the terminal is given back.
+struct sigaction before[std::size(fatal_signals)];
 
 extern "C" void on_fatal_signal(int sig) {
   give_terminal_back();
-  std::signal(sig, SIG_DFL);
+  for (std::size_t i = 0; i < std::size(fatal_signals); ++i)
+    if (fatal_signals[i] == sig) sigaction(sig, &before[i], nullptr);
   raise(sig);
 }
 
@@ -40,8 +45,8 @@ void install_last_resort() {
   struct sigaction sa {};
   sa.sa_handler = on_fatal_signal;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESETHAND;
-  for (int sig : fatal_signals) sigaction(sig, &sa, nullptr);
+  for (std::size_t i = 0; i < std::size(fatal_signals); ++i)
+    sigaction(fatal_signals[i], &sa, &before[i]);
 }
 
 void keep_modes(int fd, const termios& modes) {
@@ -70,7 +75,8 @@ void forget_screen_restore() {
 void give_terminal_back() {
   if (const int fd = kept.screen_fd; fd >= 0) {
     kept.screen_fd = -1;
-    [[maybe_unused]] const ssize_t n = write(fd, kept.screen, static_cast<size_t>(kept.screen_size));
+    [[maybe_unused]] const ssize_t n =
+        write(fd, kept.screen, static_cast<size_t>(kept.screen_size));
   }
   if (const int fd = kept.modes_fd; fd >= 0) {
     kept.modes_fd = -1;

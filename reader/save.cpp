@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -129,34 +130,47 @@ int make_replacement(const std::string& target, std::string& temp_name, mode_t m
 
 }  // namespace
 
+namespace {
+
+// The reader's own terminal, under any name (/dev/tty, /dev/stdout, its
+// pts): a save there would write over the screen.
+bool is_readers_terminal(int fd) {
+  struct stat st {};
+  if (!isatty(fd) || fstat(fd, &st) != 0) return false;
+  if (st.st_rdev == makedev(5, 0)) return true;  // /dev/tty: the controlling terminal
+  for (int own : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    struct stat o {};
+    if (fstat(own, &o) == 0 && S_ISCHR(o.st_mode) && o.st_rdev == st.st_rdev) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<SaveStream> SaveStream::open(const std::string& name) {
   // A file without write permission is read-only, even to the superuser.
   if (name.empty() || is_read_only(name.c_str())) return nullptr;
-  // O_NONBLOCK: a FIFO without a reader fails at once instead of waiting.
+  // O_NONBLOCK: a FIFO without a reader fails at once instead of waiting;
+  // it stays, so that a reader that stops reading never holds the save.
   const int existing = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (existing < 0 && errno != ENOENT) return nullptr;
   if (existing >= 0) {
     struct stat st {};
-    if (fstat(existing, &st) != 0) {
+    if (fstat(existing, &st) != 0 || is_readers_terminal(existing)) {
       ::close(existing);
       return nullptr;
     }
-    if (!S_ISREG(st.st_mode)) {  // a device, or a FIFO with a reader: written as it is
-      fcntl(existing, F_SETFL, fcntl(existing, F_GETFL) & ~O_NONBLOCK);
+    if (!S_ISREG(st.st_mode))  // a device, or a FIFO with a reader: written as it is
       return std::unique_ptr<SaveStream>(new SaveStream(existing));
-    }
     ::close(existing);
+    // Replaced only by renaming the new content onto it; where no file can
+    // be made beside it, it is not touched at all.
     const std::string target = resolved(name);
     std::string temp;
     const int fd = make_replacement(target, temp, st.st_mode & 07777);
-    if (fd >= 0) {
-      [[maybe_unused]] const int kept = fchown(fd, st.st_uid, st.st_gid);  // where allowed
-      return std::unique_ptr<SaveStream>(new SaveStream(fd, temp, target));
-    }
-    // A directory that takes no new file: the file is emptied and written in place.
-    const int in_place = ::open(name.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-    if (in_place < 0) return nullptr;
-    return std::unique_ptr<SaveStream>(new SaveStream(in_place));
+    if (fd < 0) return nullptr;
+    [[maybe_unused]] const int kept = fchown(fd, st.st_uid, st.st_gid);  // where allowed
+    return std::unique_ptr<SaveStream>(new SaveStream(fd, temp, target));
   }
   if (is_symlink(name)) {  // dangling: the save creates its target
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);

@@ -16,7 +16,9 @@ namespace reader {
 // A save never destroys what it replaces: an existing file (or a symlink's
 // target) gets its new content only when all of it is written, by renaming a
 // new file beside it, with the old file's permissions, onto it; a failed save
-// leaves it as it was. Devices and FIFOs are written as they are.
+// leaves it as it was; a file that cannot be replaced so is not saved at all.
+// Devices and FIFOs are written as they are, though never the reader's own
+// terminal, and a FIFO's reader that stops reading never holds the reader.
 class SaveStream {
  public:
   // Null when the name cannot be opened for writing at once.

@@ -2,12 +2,13 @@
 // terminals: one that answers the query, one that answers only the sentinel,
 // one that answers nothing. Keys typed meanwhile are kept, answers never are.
 #include "console/colour_query.h"
-#include "console/key_decoder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
+
+#include "console/key_decoder.h"
 
 namespace {
 

@@ -62,7 +62,10 @@ const KeyCase key_cases[] = {
     {"Alt-x is the PC's Alt scan code", "\x1bx", {0, 0x2D}},
     {"ESC then ESC-sequence", "\x1b\x1b[A", {27, 0, 0x48}},
     {"Ctrl-C ends", "\x03", {-1}},
-    {"Ctrl-C ends before the keys typed ahead of it", "ab\x03" "c", {'a', 'b', 'c', -1}},
+    {"Ctrl-C ends before the keys typed ahead of it",
+     "ab\x03"
+     "c",
+     {'a', 'b', 'c', -1}},
     {"a DECRQSS answer gives nothing", "\x1bP1$r0;48;2;1;2;3m\x1b\\q", {'q'}},
     {"an XTGETTCAP answer gives nothing", "\x1bP1+r524742\x1b\\q", {'q'}},
     {"an OSC answer ended by BEL gives nothing", "\x1b]11;rgb:0000/0000/0000\aq", {'q'}},
@@ -198,7 +201,8 @@ TEST(Decoder, TerminalStrings) {
   d.timeout();
   d.feed("q");
   EXPECT_EQ(codes(d), (std::vector<int>{'q'}));
-  for (const std::string& kept : d.strings()) EXPECT_LE(kept.size(), KeyDecoder::kept_string_bytes + 1);
+  for (const std::string& kept : d.strings())
+    EXPECT_LE(kept.size(), KeyDecoder::kept_string_bytes + 1);
 }
 
 // The answer to the reader's own question waits as long as a string.
