@@ -347,10 +347,11 @@ class Page {
   // get its text (only the rows that changed are new to them), and the
   // keyboard goes away with the save dialog.
   settled() {
-    screen_rows(this.cells).forEach((line, row) => {
+    const lines = screen_rows(this.cells);
+    lines.forEach((line, row) => {
       if (this.rows[row].textContent !== line) this.rows[row].textContent = line;
     });
-    if (document.activeElement === this.typing && !screen_rows(this.cells).some((line) => line.includes(SAVE_PROMPT)))
+    if (document.activeElement === this.typing && !lines.some((line) => line.includes(SAVE_PROMPT)))
       this.typing.blur();
   }
   // Redraws when the cells changed or a blink phase turned.

@@ -397,7 +397,7 @@ class Touch:
         return self.touch((x, y))
 
 
-def check_touch(reader):
+def check_touch(reader, shots):
     """On a phone: taps through the title to a section and its article, pages
     it by swipe, tap and the key bar, and saves it with the phone's keyboard."""
     finger = Touch(reader)
@@ -417,10 +417,12 @@ def check_touch(reader):
             ("the bar's F2 opens the save dialog", lambda: finger.tap_key("F2"), ["F2"]),
         ]
         typed = []
-        for name, act, script in steps:
+        for step, (name, act, script) in enumerate(steps):
             typed += script
             page = act()
             yield f"touch: {name}", compare(page, reader.native(typed))
+            if shots and step in (4, len(steps) - 1):
+                reader.browser.screenshot(os.path.join(shots, f"page-phone-{'article' if step == 4 else 'save'}.png"))
         faults = []
         finger.tap_key("⌨ Name")
         if reader.browser.evaluate("document.activeElement.id") != "typing":
@@ -474,6 +476,20 @@ def check_place(reader):
         script = INTRO + keys("V", "A", "F2", "A@B.TXT", "Enter")
         native = native_model(reader.tool, script, native_dir)
         yield "an AltGr character in a save name", compare(page, native) + check_save("A@B.TXT", page, native_dir, downloads)
+
+
+def check_accessibility(reader):
+    """What a screen reader is given: a live region holding the screen's rows."""
+    reader.open()
+    page = reader.press(*INTRO, "V")
+    nodes = reader.browser.send("Accessibility.getFullAXTree")["nodes"]
+    name = lambda n: n.get("name", {}).get("value", "")
+    region = next((n for n in nodes if name(n) == "The screen as text"), None)
+    live = {p["name"]: p["value"]["value"] for p in (region or {}).get("properties", [])}.get("live")
+    texts = {" ".join(name(n).split()) for n in nodes if n.get("role", {}).get("value") == "StaticText"}
+    missing = [row for row in page["rows"] if row.strip() and " ".join(row.split()) not in texts]
+    faults = [] if region and live == "polite" else [f"no polite live region (found {region and live})"]
+    yield "the screen's rows reach the accessibility tree", faults + [f"not in the tree: {row!r}" for row in missing[:3]]
 
 
 def check_again(reader):
@@ -568,8 +584,8 @@ def main():
         browser.send("Log.enable")
         reader = Reader(browser, server, tool)
         checks = [check_scripts(reader, shots), check_glyphs(reader), check_viewports(reader, shots),
-                  check_touch(reader), check_saves_outside(reader), check_place(reader),
-                  check_again(reader), check_icon(reader), check_site(site)]
+                  check_touch(reader, shots), check_saves_outside(reader), check_place(reader),
+                  check_accessibility(reader), check_again(reader), check_icon(reader), check_site(site)]
         results = (result for check in checks for result in check)
         for name, found in results:
             report(name, found)
