@@ -218,7 +218,7 @@ const SWIPE_MIN_CSS_PX = 30;
 
 class Page {
   constructor(elements) {
-    Object.assign(this, elements);  // canvas, stage, status, text, bar, typing
+    Object.assign(this, elements);  // canvas, stage, status, text, bar, typing; program
     this.context = this.canvas.getContext("2d", { alpha: false });
     this.image = new ImageData(WIDTH, HEIGHT);
     this.unscaled = document.createElement("canvas");
@@ -420,8 +420,14 @@ class Page {
     this.status.textContent = "";
     this.session = new Session(this, replay);
     const session = this.session;
-    const options = { host: session.host(), arguments: this.arguments() };
-    if (typeof dialpaperWasm === "string") options.wasmBinary = base64_bytes(dialpaperWasm);
+    const options = {
+      host: session.host(), arguments: this.arguments(),
+      instantiateWasm: (imports, receive) => {
+        this.program.then((program) => WebAssembly.instantiate(program, imports)
+          .then((instance) => receive(instance, program)));
+        return {};  // the exports come to `receive`
+      },
+    };
     createDialPaper(options).catch((error) => {
       if (!session.ended) this.status.textContent = "The reader stopped: " + error;
     });
@@ -454,6 +460,22 @@ class Page {
   }
 }
 
+// The program compiled once, for every run of the reader: while it is
+// fetched (from the start of the page, beside the loader). A page opened
+// from a file may not fetch the .wasm: it loads the .wasm as a script
+// (dialpaper.wasm.js) instead.
+function compile_program() {
+  if (window.location.protocol === "file:")
+    return load_script("dialpaper.wasm.js").then(() => WebAssembly.compile(base64_bytes(dialpaperWasm)));
+  const fetched = fetch("dialpaper.wasm", { credentials: "same-origin" });
+  return WebAssembly.compileStreaming(fetched).catch((error) => {
+    console.warn("dialpaper.wasm compiled once it had all come (a server that sends it as " +
+      "application/wasm lets it compile while it comes):", error.message);
+    return fetch("dialpaper.wasm", { credentials: "same-origin" })
+      .then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+  });
+}
+
 function base64_bytes(text) {
   const raw = atob(text);
   const bytes = new Uint8Array(raw.length);
@@ -461,8 +483,6 @@ function base64_bytes(text) {
   return bytes;
 }
 
-// A page opened from a file may not fetch the .wasm: it loads the .wasm as
-// a script instead (dialpaper.wasm.js), then the program.
 function load_script(src) {
   return new Promise((resolve, reject) => {
     const script = document.createElement("script");
@@ -479,16 +499,15 @@ if (typeof module !== "undefined") {
     keep_place, Session, VGA_PALETTE, CP437_HIGH_HALF, WIDTH, HEIGHT,
   };
 } else {
-  const scripts = window.location.protocol === "file:" ? ["dialpaper.wasm.js"] : [];
-  scripts.push("dialpaper.js");
   const element = (id) => document.getElementById(id);
-  scripts.reduce((loaded, src) => loaded.then(() => load_script(src)), Promise.resolve())
-    .then(() => {
-      window.dialpaper = new Page({
-        canvas: element("screen"), stage: element("stage"), status: element("status"),
-        text: element("screen-text"), bar: element("keybar"), typing: element("typing"),
-      });
-      window.dialpaper.resume();
-    })
-    .catch((error) => { element("status").textContent = String(error); });
+  const program = compile_program();
+  program.catch((error) => { element("status").textContent = String(error); });
+  // The loader, dialpaper.js, is the page's last script.
+  window.addEventListener("DOMContentLoaded", () => {
+    window.dialpaper = new Page({
+      canvas: element("screen"), stage: element("stage"), status: element("status"),
+      text: element("screen-text"), bar: element("keybar"), typing: element("typing"), program,
+    });
+    window.dialpaper.resume();
+  });
 }

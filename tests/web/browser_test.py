@@ -344,6 +344,9 @@ def geometry_faults(g, touch, whole):
     if s["width"] < 0.8 * space:
         faults.append(f"the screen is {s['width']:.0f} px wide where {space:.0f} would fit")
     if whole:
+        corner = (s["left"] * g["ratio"], s["top"] * g["ratio"])
+        if any(abs(c - round(c)) > close for c in corner):
+            faults.append(f"the screen's corner is at {corner[0]:.2f},{corner[1]:.2f}, between device pixels")
         device = (s["width"] * g["ratio"], s["height"] * g["ratio"])
         if abs(device[0] - 640 * whole) > close or abs(device[1] - 400 * whole) > close or g["backing"] != 640 * whole:
             faults.append(f"the screen is {device[0]:.2f}x{device[1]:.2f} device pixels (canvas "
