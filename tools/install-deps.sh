@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for one use of the project:
 #   install-deps.sh read    building and running the reader
-#   install-deps.sh test    that, and every test, check and package step
+#   install-deps.sh web     that, and building the browser edition (make web)
+#   install-deps.sh test    all that, and every test, check and package step
 # As root it runs apt-get; as a user with sudo, sudo apt-get; as a user with
 # neither it names the packages to install and stops with status 1. A held
 # package lock is waited for.
 set -euo pipefail
 
 read_packages=(cmake g++ make libncurses-dev)
+web_packages=(emscripten nodejs python3)
 test_packages=(libgtest-dev libbenchmark-dev tmux hunspell hunspell-en-us hunspell-fr
   clang libclang-rt-14-dev dpkg-dev lintian groff-base man-db libvterm-dev hyperfine
-  emscripten nodejs chromium python3 openssh-server openssh-client procps)
+  chromium console-setup-linux openssh-server openssh-client procps)
 
 case "${1:-read}" in
   read) wanted=("${read_packages[@]}") ;;
-  test) wanted=("${read_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 read|test" >&2; exit 2 ;;
+  web) wanted=("${read_packages[@]}" "${web_packages[@]}") ;;
+  test) wanted=("${read_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 read|web|test" >&2; exit 2 ;;
 esac
 
 missing=()

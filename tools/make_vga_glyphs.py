@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """Writes web/vga_glyphs.js: the 256 code page 437 glyphs, 8x16, for the web page.
 
-Most glyphs come from Debian's console font Uni2-VGA16 (console-setup-linux,
-public domain), looked up by each code's Unicode character in console/cp437.cpp.
-That font lacks 26 of them; those are drawn here. The output is committed, so
-building the site needs neither this script nor the font package.
+Each glyph is the first of these to have one for the code's Unicode character
+(console/cp437.cpp): the drawings below; Debian's console font Uni2-VGA16; its
+sister FullGreek-VGA16 (both console-setup-linux, made from Dmitry
+Bolkhovityanov's u_vga16, whose licence the output carries). A font's
+glyph counts only if it is that character's own: Uni2-VGA16 draws the double
+and mixed box characters with the single-line glyphs and the triangles ▲ ▼
+with the arrows ↑ ↓, and such a stand-in, shared with another character of
+the code page, would make two codes that differ on the PC look alike. The
+output is committed, so building the site needs neither this script nor the
+font package.
 
-  tools/make_vga_glyphs.py [FONT.psf.gz] > web/vga_glyphs.js
+  tools/make_vga_glyphs.py [FONT.psf.gz ...] > web/vga_glyphs.js
 """
 import gzip
 import re
@@ -15,8 +21,36 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-FONT = "/usr/share/consolefonts/Uni2-VGA16.psf.gz"
+FONTS = [f"/usr/share/consolefonts/{name}.psf.gz" for name in ("Uni2-VGA16", "FullGreek-VGA16")]
 ROWS = 16
+
+# The licence of the fonts' source, u_vga16.bdf, as console-setup gives it
+# (/usr/share/doc/console-setup-linux/copyright.fonts.gz).
+FONT_NOTICE = """
+Copyright © 2000, 2001 by Dmitry Bolkhovityanov.  All Rights Reserved.
+
+Permission is hereby granted, free of charge, to any person obtaining a copy
+of this software and associated documentation files (the "Software"), to deal
+in the Software without restriction, including without limitation the rights
+to use, copy, modify, merge, publish, distribute, sublicense, and/or sell
+copies of the Software, and to permit persons to whom the Software is fur-
+nished to do so, subject to the following conditions:
+
+The above copyright notice and this permission notice shall be included in
+all copies or substantial portions of the Software.
+
+THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR
+IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FIT-
+NESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT.  IN NO EVENT SHALL THE
+XFREE86 PROJECT BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER
+IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM, OUT OF OR IN CON-
+NECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.
+
+Except as contained in this notice, the name of Dmitry Bolkhovityanov
+shall not be used in advertising or otherwise to promote the sale, use
+or other dealings in this Software without prior written authorization
+from the Dmitry Bolkhovityanov.
+"""
 
 # Drawn glyphs, rows top to bottom ('#' lit); missing rows at the end are blank.
 DRAWN = {
@@ -56,6 +90,10 @@ DRAWN = {
     0x2194: ["", "", "", "", "", "..#..#..", ".##..##.", "########", ".##..##.", "..#..#..", ],
     0x2302: ["", "", "", "", "...#....", "..###...", ".##.##..", "##...##.", "##...##.",
              "##...##.", "#######.", ],
+    0x25B2: ["", "", "", "", "...#....", "..###...", "..###...", ".#####..", ".#####..",
+             "#######.", "#######.", ],
+    0x25BC: ["", "", "", "", "#######.", "#######.", ".#####..", ".#####..", "..###...",
+             "..###...", "...#....", ],
 }
 # Drawn from other glyphs: the inverse of the bullet and of the circle, the
 # dark shade as the inverse of the light one.
@@ -111,27 +149,50 @@ def half_block(lit_rows, lit_columns):
     return bytes(byte if r in lit_rows else 0 for r in range(ROWS))
 
 
-def glyph_table(font):
+def own_glyphs(font, characters):
+    """The font's glyph for each of `characters` that has one of its own: a
+    glyph no other of them is drawn with."""
     glyphs, by_char = read_psf1(font)
+    users = {}
+    for cp in characters:
+        if cp in by_char:
+            users.setdefault(by_char[cp], []).append(cp)
+    return {cp: glyphs[by_char[cp]] for cp in characters
+            if cp in by_char and len(users[by_char[cp]]) == 1}
+
+
+def glyph_table(fonts):
+    characters = cp437_unicode()
+    # The PC's three blank codes (0, the space, 0xFF) share one glyph; the
+    # table reads 0 as a space, and 0xFF is the no-break space.
+    blank = {0x0020, 0x00A0}
+    from_fonts = [own_glyphs(font, [cp for cp in characters if cp not in blank]) for font in fonts]
 
     def glyph_of(cp):
+        if cp in blank:
+            return bytes(ROWS)
         if cp in HALF_BLOCKS:
             return half_block(*HALF_BLOCKS[cp])
         if cp in DRAWN:
             return drawn(DRAWN[cp])
         if cp in INVERTED:
             return bytes(b ^ 0xFF for b in glyph_of(INVERTED[cp]))
-        assert cp in by_char, f"no glyph for U+{cp:04X}"
-        return glyphs[by_char[cp]]
+        for font in from_fonts:
+            if cp in font:
+                return font[cp]
+        raise SystemExit(f"no glyph of its own for U+{cp:04X}")
 
-    return [glyph_of(cp) for cp in cp437_unicode()]
+    return [glyph_of(cp) for cp in characters]
 
 
 def main():
-    table = glyph_table(sys.argv[1] if len(sys.argv) > 1 else FONT)
+    table = glyph_table(sys.argv[1:] or FONTS)
     print("// Generated by tools/make_vga_glyphs.py: the 256 code page 437 glyphs, 8x16,")
     print("// 16 bytes a glyph (top row first, bit 7 the left column). From Debian's")
-    print("// console font Uni2-VGA16 (public domain), with the 26 it lacks drawn.")
+    print("// console fonts Uni2-VGA16 and FullGreek-VGA16 (console-setup-linux), with")
+    print("// the glyphs they lack drawn. Those fonts are made from u_vga16:")
+    for line in FONT_NOTICE.strip().splitlines():
+        print("//   " + line if line else "//")
     print("const VGA_GLYPHS = [")
     for code, bits in enumerate(table):
         print(f'  "{bits.hex()}",  // {code:02X}')

@@ -10,7 +10,8 @@
 
 namespace {
 
-// Saves land here, in the page's memory, until the page offers them.
+// Saves land here, in the page's memory, until the page offers them; the
+// rest of that file system takes no file.
 constexpr char save_folder[] = "/saves";
 
 }  // namespace
@@ -23,8 +24,10 @@ int main(int argc, char** argv) {
   umask(022);
   mkdir(save_folder, 0755);
   if (chdir(save_folder) != 0) return 1;
+  web::keep_writes_in("/", save_folder);
   static web::PageDisplay display(save_folder);
   static web::PageKeys keys;
   console::attach(display, keys);
+  console::set_end_handler(web::sleep_for_good);
   reader::run_reader(argc, argv);
 }

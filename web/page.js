@@ -1,6 +1,8 @@
 // The page around the reader: draws the reader's 2,000 cells on the canvas
-// in the VGA font and palette, turns key presses into the PC's codes, offers
-// saved articles as downloads, and starts the reader again once it has ended.
+// in the VGA font and palette, fitted to the window; turns key presses, taps,
+// swipes and the touch key bar into the PC's codes; keeps the screen's text
+// for screen readers; offers saved articles as downloads; keeps the reader's
+// place across a reload; and starts the reader again once it has ended.
 "use strict";
 
 const COLUMNS = 80, ROWS = 25, GLYPH_WIDTH = 8, GLYPH_HEIGHT = 16;
@@ -25,23 +27,33 @@ const EXTENDED_KEYS = {
 };
 const PLAIN_KEYS = { Enter: 13, Backspace: 8, Escape: 27 };
 
-// Code page 437's characters 0x80-0xFF, as the terminal side reads a typed
-// character: an accented letter typed in a file name is its PC code.
-const CP437_HIGH_HALF =
-  "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+// A typed character of code page 437's upper half is its PC code, as the
+// terminal side reads it: an accented letter typed in a file name.
+const CP437_HIGH_HALF = (typeof CP437 !== "undefined" ? CP437 : require("./screen_text.js").CP437).slice(0x80);
 
-// The codes a keydown gives; empty if the reader has no use for it.
+// The codes a keydown gives; empty if the reader has no use for it. AltGr
+// (Ctrl+Alt on Windows) types characters such as @ on many keyboards; Ctrl,
+// Alt or Meta with anything else is the browser's or the system's.
 function codes_of_key(event) {
-  if (event.ctrlKey || event.altKey || event.metaKey) return [];
-  if (event.key in EXTENDED_KEYS) return [0, EXTENDED_KEYS[event.key]];
-  if (event.key in PLAIN_KEYS) return [PLAIN_KEYS[event.key]];
-  if (event.key.length === 1) {
-    const code = event.key.charCodeAt(0);
-    if (code >= 0x20 && code < 0x7F) return [code];
-    const high = CP437_HIGH_HALF.indexOf(event.key);
-    if (code >= 0x80 && high >= 0) return [0x80 + high];
+  const alt_graph = (event.getModifierState && event.getModifierState("AltGraph")) ||
+    (event.ctrlKey && event.altKey);
+  if (!alt_graph && (event.ctrlKey || event.altKey || event.metaKey)) return [];
+  if (!alt_graph && event.key in EXTENDED_KEYS) return [0, EXTENDED_KEYS[event.key]];
+  if (!alt_graph && event.key in PLAIN_KEYS) return [PLAIN_KEYS[event.key]];
+  return event.key.length === 1 ? codes_of_text(event.key) : [];
+}
+
+// Typed text as codes: printable ASCII and code page 437's upper half; any
+// other character has no PC code and is left out.
+function codes_of_text(text) {
+  const codes = [];
+  for (const ch of text) {
+    const code = ch.charCodeAt(0);
+    const high = CP437_HIGH_HALF.indexOf(ch);
+    if (code >= 0x20 && code < 0x7F) codes.push(code);
+    else if (code >= 0x80 && high >= 0) codes.push(0x80 + high);
   }
-  return [];
+  return codes;
 }
 
 function glyph_bits(glyphs) {
@@ -76,21 +88,74 @@ function paint_cells(pixels, cells, bits, blink_on, cursor) {
   }
 }
 
-// The largest whole multiple of 640x400 device pixels that fits the space.
-function whole_scale(width, height, pixel_ratio) {
-  const k = Math.floor(Math.min(width * pixel_ratio / WIDTH, height * pixel_ratio / HEIGHT));
-  return Math.max(1, k);
+// A whole number of device pixels for each of the screen's pixels is used
+// while it gives at least this share of the largest size that fits; below
+// it (a phone, a small window) the screen is scaled smoothly to fit.
+const WHOLE_STEP_SHARE = 0.8;
+
+// The screen's size in CSS pixels for a space of width x height CSS pixels
+// at `ratio` device pixels to one: {width, height, scale, smooth}. scale is
+// the whole number of device pixels each screen pixel is drawn with on the
+// canvas; smooth: the browser scales that to the size, with smoothing.
+function fit_screen(width, height, ratio) {
+  const fits = Math.min(width * ratio / WIDTH, height * ratio / HEIGHT);
+  const whole = Math.floor(fits);
+  if (whole >= 1 && whole >= WHOLE_STEP_SHARE * fits)
+    return { width: WIDTH * whole / ratio, height: HEIGHT * whole / ratio, scale: whole, smooth: false };
+  return {
+    width: WIDTH * fits / ratio, height: HEIGHT * fits / ratio,
+    scale: Math.max(1, Math.ceil(fits)), smooth: true,
+  };
 }
 
-// One run of the reader: its key queue, and what it asks of the page.
+// A link to a section: #w opens Writer's Block from the cover, #w-a its
+// article A, #f-a-b the picture B of the gallery A in Fillers: the keys
+// that get there, after the two intro screens (none in plain mode). Null
+// for any other address.
+function keys_of_route(hash, plain) {
+  const route = hash.replace(/^#/, "");
+  if (!/^[a-z0-9](-[a-z0-9])*$/i.test(route)) return null;
+  const intro = plain ? [] : [PLAIN_KEYS.Enter, PLAIN_KEYS.Enter];
+  return intro.concat(route.split("-").map((key) => key.toUpperCase().charCodeAt(0)));
+}
+
+// Where a reload finds the reader's place: the codes the reader took in
+// this visit (per tab), for the same address.
+const PLACE_KEY = "dialpaper.place";
+
+function load_place(storage, address) {
+  try {
+    const place = JSON.parse(storage.getItem(PLACE_KEY) || "null");
+    return place && place.address === address && Array.isArray(place.codes) ? place.codes : null;
+  } catch (e) {
+    return null;  // no storage here, or not ours: start at the title
+  }
+}
+
+function keep_place(storage, address, codes) {
+  try {
+    if (codes) storage.setItem(PLACE_KEY, JSON.stringify({ address, codes }));
+    else storage.removeItem(PLACE_KEY);
+  } catch (e) { /* no storage: a reload starts at the title */ }
+}
+
+// One run of the reader: its key queue, and what it asks of the page. The
+// codes it takes, less those its waits discard (wait_key empties the queue
+// first), are its place: played back, each when the reader asks for a key,
+// they bring it to the same screen. `replay` is such a list.
 class Session {
-  constructor(page) {
+  constructor(page, replay) {
     this.page = page;
     this.queue = [];
-    this.waiter = null;   // resolves the reader's wait for a key
+    this.replay = replay.slice();
+    this.replaying = this.replay.length > 0;
+    this.taken = [];
+    this.discarding = false;  // the next key taken is being discarded
+    this.waiter = null;  // resolves the reader's wait for a key
     this.waiting = false;
     this.ended = false;
   }
+  current() { return this.page.session === this; }
   type(codes) {
     if (this.ended) return;
     this.queue.push(...codes);
@@ -98,33 +163,67 @@ class Session {
       const resolve = this.waiter;
       this.waiter = null;
       this.waiting = false;
-      resolve(this.queue.shift());
+      resolve(this.take(this.queue.shift()));
     }
+  }
+  take(code) {
+    if (!this.discarding) {
+      this.taken.push(code);
+      this.page.remember(this.taken);
+    }
+    this.discarding = false;
+    return code;
+  }
+  next_key() {
+    if (!this.current()) return new Promise(() => {});  // replaced: this reader waits for good
+    if (this.replay.length) {
+      const code = this.replay.shift();
+      this.taken.push(code);
+      return Promise.resolve(code);
+    }
+    if (this.replaying) {
+      this.replaying = false;
+      this.page.remember(this.taken);
+    }
+    if (this.queue.length) return Promise.resolve(this.take(this.queue.shift()));
+    this.waiting = true;
+    this.page.settled();
+    return new Promise((resolve) => { this.waiter = resolve; });
   }
   // The instance's host: see web/page_console.cpp.
   host() {
+    const when_current = (f) => (...args) => { if (this.current()) f(...args); };
     return {
-      show: (cells, col, row) => this.page.show(cells, col, row),
-      bell: () => this.page.bell(),
-      ended: () => { this.ended = true; this.page.ended(); },
-      download: (name, bytes) => this.page.download(name, bytes),
-      pending: () => this.queue.length > 0,
-      next_key: () => {
-        if (this.queue.length) return Promise.resolve(this.queue.shift());
-        this.waiting = true;
-        return new Promise((resolve) => { this.waiter = resolve; });
+      show: when_current((cells, col, row) => this.page.show(cells, col, row)),
+      bell: when_current(() => { if (!this.replaying) this.page.bell(); }),
+      ended: when_current(() => { this.ended = true; this.page.ended(); }),
+      download: when_current((name, bytes) => { if (!this.replaying) this.page.download(name, bytes); }),
+      unpaced: () => this.replaying,
+      pending: () => {
+        const pending = !this.replaying && this.queue.length > 0;
+        if (pending) this.discarding = true;
+        return pending;
       },
+      next_key: () => this.next_key(),
     };
   }
 }
 
+// The touch key bar: the PC keys the reader uses.
+const BAR_KEYS = [
+  ["Esc", [27]], ["F1", [0, 0x3B]], ["F2", [0, 0x3C]], ["PgUp", [0, 0x49]],
+  ["PgDn", [0, 0x51]], ["Home", [0, 0x47]], ["End", [0, 0x4F]],
+];
+const SWIPE_MIN_CSS_PX = 30;
+
 class Page {
-  constructor(canvas, status) {
-    this.canvas = canvas;
-    this.status = status;
-    this.context = canvas.getContext("2d", { alpha: false });
-    this.context.imageSmoothingEnabled = false;
-    this.image = this.context.createImageData(WIDTH, HEIGHT);
+  constructor(elements) {
+    Object.assign(this, elements);  // canvas, stage, status, text, bar, typing; program
+    this.context = this.canvas.getContext("2d", { alpha: false });
+    this.image = new ImageData(WIDTH, HEIGHT);
+    this.unscaled = document.createElement("canvas");
+    this.unscaled.width = WIDTH;
+    this.unscaled.height = HEIGHT;
     this.bits = glyph_bits(VGA_GLYPHS);
     this.cells = new Uint8Array(COLUMNS * ROWS * 2);
     for (let i = 0; i < this.cells.length; i += 2) { this.cells[i] = 0x20; this.cells[i + 1] = 0x07; }
@@ -132,16 +231,39 @@ class Page {
     this.downloads = [];  // every save offered, for anyone who asks the page
     this.session = null;
     this.drawn = null;
+    this.first_screen_ms = null;
+    this.rows = [];
+    for (let row = 0; row < ROWS; ++row) this.rows.push(this.text.appendChild(document.createElement("div")));
     this.fit();
-    window.addEventListener("resize", () => this.fit());
+    new ResizeObserver(() => this.fit()).observe(this.stage);
+    this.watch_pixel_ratio();
     window.addEventListener("keydown", (event) => this.key(event));
+    window.addEventListener("hashchange", () => this.start(keys_of_route(location.hash, this.plain()) || []));
+    this.listen_to_touch();
     requestAnimationFrame((t) => this.frame(t));
   }
+  // The canvas on whole device pixels, centred in the stage.
   fit() {
     const ratio = window.devicePixelRatio || 1;
-    const k = whole_scale(window.innerWidth, window.innerHeight * 0.92, ratio);
-    this.canvas.style.width = (WIDTH * k / ratio) + "px";
-    this.canvas.style.height = (HEIGHT * k / ratio) + "px";
+    // The stage's size to the device pixel below, as the canvas may take.
+    const space = this.stage.getBoundingClientRect();
+    const floor = (css) => Math.floor(css * ratio) / ratio, snap = (css) => Math.round(css * ratio) / ratio;
+    const width = floor(space.width), height = floor(space.height);
+    const size = fit_screen(width, height, ratio);
+    Object.assign(this.canvas.style, {
+      width: floor(size.width) + "px", height: floor(size.height) + "px",
+      left: snap((width - size.width) / 2) + "px", top: snap((height - size.height) / 2) + "px",
+      imageRendering: size.smooth ? "auto" : "pixelated",
+    });
+    if (this.canvas.width !== WIDTH * size.scale) {
+      this.canvas.width = WIDTH * size.scale;
+      this.canvas.height = HEIGHT * size.scale;
+      this.drawn = null;
+    }
+  }
+  watch_pixel_ratio() {
+    const query = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    query.addEventListener("change", () => { this.fit(); this.watch_pixel_ratio(); }, { once: true });
   }
   key(event) {
     if (!this.session || this.session.ended) return;
@@ -150,10 +272,87 @@ class Page {
     event.preventDefault();
     this.session.type(codes);
   }
+  type(codes) {
+    if (this.session && codes.length) this.session.type(codes);
+  }
+  // Taps and swipes on the screen, the key bar, and the field that brings
+  // up a phone's keyboard for the save dialog's name.
+  listen_to_touch() {
+    let down = null;
+    this.canvas.addEventListener("pointerdown", (event) => {
+      if (event.isPrimary && event.button === 0) down = { x: event.clientX, y: event.clientY, id: event.pointerId };
+    });
+    this.canvas.addEventListener("pointercancel", () => { down = null; });
+    this.canvas.addEventListener("pointerup", (event) => {
+      if (!down || down.id !== event.pointerId) return;
+      const dx = event.clientX - down.x, dy = event.clientY - down.y;
+      const rect = this.canvas.getBoundingClientRect();
+      const at = down;
+      down = null;
+      if (Math.max(Math.abs(dx), Math.abs(dy)) >= SWIPE_MIN_CSS_PX) {
+        this.act(swipe_action(this.cells, dx, dy));
+      } else {
+        const col = Math.min(COLUMNS - 1, Math.floor((at.x - rect.left) / rect.width * COLUMNS));
+        const row = Math.min(ROWS - 1, Math.floor((at.y - rect.top) / rect.height * ROWS));
+        this.act(tap_action(this.cells, col, row));
+      }
+    });
+    for (const [label, codes] of BAR_KEYS) this.add_bar_key(label, label, () => this.type(codes));
+    this.add_bar_key("⌨ Name", "Type a name (opens the keyboard)", () => this.typing.focus());
+    // A key on the bar keeps the focus where it was: the name field stays.
+    this.bar.addEventListener("pointerdown", (event) => event.preventDefault());
+    this.typing.addEventListener("beforeinput", (event) => this.typed(event));
+    this.typing.addEventListener("compositionend", () => {
+      this.type(codes_of_text(this.typing.value));
+      this.typing.value = "";
+    });
+    if (navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches) this.show_bar();
+    window.addEventListener("touchstart", () => this.show_bar(), { once: true, passive: true });
+  }
+  add_bar_key(label, name, press) {
+    const key = this.bar.appendChild(document.createElement("button"));
+    key.type = "button";
+    key.textContent = label;
+    key.setAttribute("aria-label", name);
+    key.addEventListener("click", press);
+  }
+  show_bar() {
+    this.bar.hidden = false;
+  }
+  act(action) {
+    if (action.type_name) this.typing.focus();
+    else this.type(action.codes);
+  }
+  // What the name field is given; typed keys of a real keyboard arrive as
+  // keydowns instead (taken above, and kept from the field).
+  typed(event) {
+    if (event.isComposing) return;  // taken whole at the composition's end
+    const kinds = {
+      insertText: () => codes_of_text(event.data || ""),
+      insertReplacementText: () => codes_of_text(event.data || ""),
+      insertLineBreak: () => [PLAIN_KEYS.Enter], insertParagraph: () => [PLAIN_KEYS.Enter],
+      deleteContentBackward: () => [PLAIN_KEYS.Backspace],
+    };
+    event.preventDefault();
+    if (event.inputType in kinds) this.type(kinds[event.inputType]());
+  }
   show(cells, col, row) {
     this.cells.set(cells);
     this.cursor = { col, row };
     this.drawn = null;
+    if (this.first_screen_ms === null && cells.some((c, i) => i % 2 === 0 && c !== 0x20 && c !== 0))
+      this.first_screen_ms = performance.now();
+  }
+  // The reader waits for a key with the screen complete: screen readers
+  // get its text (only the rows that changed are new to them), and the
+  // keyboard goes away with the save dialog.
+  settled() {
+    const lines = screen_rows(this.cells);
+    lines.forEach((line, row) => {
+      if (this.rows[row].textContent !== line) this.rows[row].textContent = line;
+    });
+    if (document.activeElement === this.typing && !lines.some((line) => line.includes(SAVE_PROMPT)))
+      this.typing.blur();
   }
   // Redraws when the cells changed or a blink phase turned.
   frame(now) {
@@ -162,10 +361,20 @@ class Page {
     const state = blink_on + "," + cursor_on;
     if (this.drawn !== state) {
       paint_cells(this.image.data, this.cells, this.bits, blink_on, cursor_on ? this.cursor : null);
-      this.context.putImageData(this.image, 0, 0);
+      this.draw();
       this.drawn = state;
     }
     requestAnimationFrame((t) => this.frame(t));
+  }
+  // The screen's 640x400 pixels, each as scale x scale device pixels.
+  draw() {
+    if (this.canvas.width === WIDTH) {
+      this.context.putImageData(this.image, 0, 0);
+      return;
+    }
+    this.unscaled.getContext("2d").putImageData(this.image, 0, 0);
+    this.context.imageSmoothingEnabled = false;
+    this.context.drawImage(this.unscaled, 0, 0, this.canvas.width, this.canvas.height);
   }
   bell() {
     try {
@@ -190,28 +399,54 @@ class Page {
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   }
   ended() {
+    this.remember(null);
+    this.settled();
     this.status.textContent = "The reader has ended. ";
     const again = document.createElement("button");
     again.textContent = "Start it again";
-    again.addEventListener("click", () => this.start());
+    again.addEventListener("click", () => this.start([]));
     this.status.appendChild(again);
     again.focus();
   }
-  start() {
+  address() {
+    return window.location.search + window.location.hash;
+  }
+  remember(codes) {
+    keep_place(window.sessionStorage, this.address(), codes);
+  }
+  // Starts the reader; the codes in `replay` are played back first, with
+  // the screens they bring shown at once rather than at the console's pace.
+  start(replay) {
     this.status.textContent = "";
-    this.session = new Session(this);
+    this.session = new Session(this, replay);
     const session = this.session;
-    const options = { host: session.host(), arguments: this.arguments() };
-    if (typeof dialpaperWasm === "string") options.wasmBinary = base64_bytes(dialpaperWasm);
+    const options = {
+      host: session.host(), arguments: this.arguments(),
+      instantiateWasm: (imports, receive) => {
+        this.program.then((program) => WebAssembly.instantiate(program, imports)
+          .then((instance) => receive(instance, program)));
+        return {};  // the exports come to `receive`
+      },
+    };
     createDialPaper(options).catch((error) => {
-      // The reader's end is the program's exit; anything else is a fault.
       if (!session.ended) this.status.textContent = "The reader stopped: " + error;
     });
+  }
+  // The place of this visit if the page is reloaded (or come back to),
+  // else the section a link names, else the title.
+  resume() {
+    const [visit] = performance.getEntriesByType("navigation");
+    const again = visit && (visit.type === "reload" || visit.type === "back_forward");
+    this.start((again && load_place(window.sessionStorage, this.address())) ||
+      keys_of_route(window.location.hash, this.plain()) || []);
   }
   // index.html?/0 starts the reader in plain mode, as `dialpaper /0` does.
   arguments() {
     const query = decodeURIComponent(window.location.search.slice(1));
     return query ? query.split("&") : [];
+  }
+  plain() {
+    return this.arguments()[0] === "/0";
   }
   // What a test reads back: the cells, the cursor and the reader's state.
   state() {
@@ -219,9 +454,26 @@ class Page {
     return {
       cells: Array.from(this.cells), col: this.cursor.col, row: this.cursor.row,
       waiting: !!(s && s.waiting && s.queue.length === 0), ended: !!(s && s.ended),
-      downloads: this.downloads,
+      downloads: this.downloads, rows: this.rows.map((row) => row.textContent),
+      first_screen_ms: this.first_screen_ms,
     };
   }
+}
+
+// The program compiled once, for every run of the reader: while it is
+// fetched (from the start of the page, beside the loader). A page opened
+// from a file may not fetch the .wasm: it loads the .wasm as a script
+// (dialpaper.wasm.js) instead.
+function compile_program() {
+  if (window.location.protocol === "file:")
+    return load_script("dialpaper.wasm.js").then(() => WebAssembly.compile(base64_bytes(dialpaperWasm)));
+  const fetched = fetch("dialpaper.wasm", { credentials: "same-origin" });
+  return WebAssembly.compileStreaming(fetched).catch((error) => {
+    console.warn("dialpaper.wasm compiled once it had all come (a server that sends it as " +
+      "application/wasm lets it compile while it comes):", error.message);
+    return fetch("dialpaper.wasm", { credentials: "same-origin" })
+      .then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+  });
 }
 
 function base64_bytes(text) {
@@ -231,8 +483,6 @@ function base64_bytes(text) {
   return bytes;
 }
 
-// A page opened from a file may not fetch the .wasm: it loads the .wasm as
-// a script instead (dialpaper.wasm.js), then the program.
 function load_script(src) {
   return new Promise((resolve, reject) => {
     const script = document.createElement("script");
@@ -245,15 +495,19 @@ function load_script(src) {
 
 if (typeof module !== "undefined") {
   module.exports = {
-    codes_of_key, paint_cells, glyph_bits, whole_scale, VGA_PALETTE, CP437_HIGH_HALF, WIDTH, HEIGHT,
+    codes_of_key, codes_of_text, paint_cells, glyph_bits, fit_screen, keys_of_route, load_place,
+    keep_place, Session, VGA_PALETTE, CP437_HIGH_HALF, WIDTH, HEIGHT,
   };
 } else {
-  const scripts = window.location.protocol === "file:" ? ["dialpaper.wasm.js"] : [];
-  scripts.push("dialpaper.js");
-  scripts.reduce((loaded, src) => loaded.then(() => load_script(src)), Promise.resolve())
-    .then(() => {
-      window.dialpaper = new Page(document.getElementById("screen"), document.getElementById("status"));
-      window.dialpaper.start();
-    })
-    .catch((error) => { document.getElementById("status").textContent = String(error); });
+  const element = (id) => document.getElementById(id);
+  const program = compile_program();
+  program.catch((error) => { element("status").textContent = String(error); });
+  // The loader, dialpaper.js, is the page's last script.
+  window.addEventListener("DOMContentLoaded", () => {
+    window.dialpaper = new Page({
+      canvas: element("screen"), stage: element("stage"), status: element("status"),
+      text: element("screen-text"), bar: element("keybar"), typing: element("typing"), program,
+    });
+    window.dialpaper.resume();
+  });
 }

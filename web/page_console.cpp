@@ -1,6 +1,6 @@
 // The page's sides: what they hand to the page's script and ask of it. The
 // script (web/page.js) gives each instance a `host` with show, bell, ended,
-// download, pending, take_key and next_key.
+// download, unpaced, pending and next_key.
 #include "web/page_console.h"
 
 #include <emscripten.h>
@@ -18,8 +18,13 @@ EM_JS(void, host_download, (const char* name, int name_size, const char* bytes, 
   Module.host.download(UTF8ToString(name, name_size), HEAPU8.slice(bytes, bytes + size));
 });
 EM_JS(int, host_pending, (), { return Module.host.pending() ? 1 : 0; });
+// While the page plays back the keys of an earlier visit, screens are
+// shown whole rather than at the console's pace.
+EM_JS(int, host_unpaced, (), { return Module.host.unpaced() ? 1 : 0; });
 // A key press the page has queued; waits for one when none is.
 EM_ASYNC_JS(int, host_next_key, (), { return await Module.host.next_key(); });
+// Never returns: the instance stays where it is, asleep.
+EM_ASYNC_JS(void, host_sleep_for_good, (), { await new Promise(() => {}); });
 // clang-format on
 
 static_assert(sizeof(console::ScreenModel::cells) == 4000, "cells are character, attribute");
@@ -43,7 +48,7 @@ void PageDisplay::finish(const console::ScreenModel& screen) {
 }
 
 std::size_t PageDisplay::frame_bytes() const {
-  return console::bytes_per_frame;
+  return host_unpaced() != 0 ? 0 : console::bytes_per_frame;
 }
 
 int PageDisplay::show_frame(const console::ScreenModel& screen, std::size_t bytes) {
@@ -63,6 +68,10 @@ console::KeyEvent PageKeys::next() {
 std::optional<console::KeyEvent> PageKeys::idle(int ms) {
   emscripten_sleep(static_cast<unsigned>(ms));
   return std::nullopt;
+}
+
+void sleep_for_good() {
+  host_sleep_for_good();
 }
 
 }  // namespace web

@@ -28,6 +28,17 @@ struct SavedFile {
 // the page's memory file system): each save the reader finished.
 std::vector<SavedFile> take_saved_files(const std::string& folder);
 
+// Takes the write permission from everything under `root` but `folder`
+// and what it holds, so that a save named outside the folder (../up.txt,
+// /tmp/x.txt, /dev/null) cannot be opened, as where a reader cannot write.
+// What cannot be read or changed is left as it is.
+void keep_writes_in(const std::string& root, const std::string& folder);
+
+// The reader's end in a page: its instance sleeps for good instead of
+// exiting, which would unwind the call by an exception that the browser
+// reports as uncaught.
+void sleep_for_good();
+
 class PageDisplay final : public console::OutputSink {
  public:
   explicit PageDisplay(std::string save_folder) : save_folder_(std::move(save_folder)) {}

@@ -1,8 +1,12 @@
-// The page's sides' parts that need no browser: finished saves and the pace.
+// The page's sides' parts that need no browser: finished saves, and where
+// saves may go.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "web/page_console.h"
 
@@ -26,7 +30,34 @@ bool is_regular_file(const std::string& path) {
   return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::string joined(const std::string& folder, const std::string& name) {
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// Every name in `folder` but . and ..; none if it cannot be read.
+std::vector<std::string> names_in(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(dir);
+  return names;
+}
+
 }  // namespace
+
+void keep_writes_in(const std::string& root, const std::string& folder) {
+  if (root == folder) return;
+  struct stat st {};
+  if (lstat(root.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+    return;  // a link's target has its own turn
+  chmod(root.c_str(), st.st_mode & 07555);
+  if (S_ISDIR(st.st_mode))
+    for (const std::string& name : names_in(root)) keep_writes_in(joined(root, name), folder);
+}
 
 // A save writes a hidden file beside its target and renames it when all is
 // written; no key is waited for in between, so at a key wait every regular

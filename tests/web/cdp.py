@@ -77,9 +77,15 @@ class Browser:
                              session=False)
         self.session = attached["sessionId"]
         self.send("Page.enable")
-        self.send("Emulation.setDeviceMetricsOverride",
-                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        self.emulate(width, height)
         self.send("Page.navigate", {"url": url})
+
+    def emulate(self, width, height, ratio=1, touch=False):
+        """A window of width x height CSS pixels at `ratio` device pixels to
+        one; with touch, a phone's or tablet's touch screen and no mouse."""
+        self.send("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch})
+        self.send("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
 
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", {"expression": expression, "returnByValue": True,

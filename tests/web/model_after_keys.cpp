@@ -1,6 +1,7 @@
 // The native reader's screen after a script of keys, for comparing with the
 // browser edition's: each argument is one batch of key codes in hex (what is
-// typed while the reader waits once), e.g. `model_after_keys 0d 0d 003b 1b`.
+// typed while the reader waits once), e.g. `model_after_keys 0d 0d 003b 1b`;
+// a first argument /0 starts the reader in plain mode, as it does the reader.
 // Prints one JSON object: cells (character, attribute pairs), col, row, and
 // ended (the reader ended itself rather than running out of keys). Saves land
 // in the working folder, as the reader writes them, named in the locale's
@@ -35,10 +36,14 @@ void print_model(bool ended) {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_CTYPE, "");  // a typed name is saved in the locale's encoding, as by the reader
+  const bool plain = argc > 1 && std::string(argv[1]) == "/0";
   testing_support::ScriptedConsole console_double;
-  for (int i = 1; i < argc; ++i) console_double.type(bytes_of_hex(argv[i]));
+  for (int i = plain ? 2 : 1; i < argc; ++i) console_double.type(bytes_of_hex(argv[i]));
   char name[] = "dialpaper";
-  char* reader_argv[] = {name, nullptr};
-  const bool ended = testing_support::runs_to_end([&] { reader::run_reader(1, reader_argv); });
+  char plain_switch[] = "/0";
+  char* reader_argv[] = {name, plain ? plain_switch : nullptr, nullptr};
+  const int reader_argc = plain ? 2 : 1;
+  const bool ended =
+      testing_support::runs_to_end([&] { reader::run_reader(reader_argc, reader_argv); });
   print_model(ended && !console_double.ran_out_of_keys);
 }
