@@ -90,7 +90,7 @@ void BM_DecodeAnUnterminatedSequence(benchmark::State& state) {
   const std::string chunk(4096, '7');
   const auto reads = state.range(0);
   for (auto _ : state) {
-    console::KeyDecoder d(console::builtin_key_strings(), true);
+    console::KeyDecoder d(console::builtin_key_strings(), console::Charset::utf8);
     d.feed("\x1b[");
     for (std::int64_t i = 0; i < reads; ++i) d.feed(chunk);
     benchmark::DoNotOptimize(d.held_bytes());

@@ -19,13 +19,13 @@ settled() {
   while sleep 0.1; now=$(capture); [ "$now" != "$before" ]; do before=$now; done
   printf '%s' "$now"
 }
-# Milliseconds from now until the pane shows exactly $1 (10 s at most).
+# Milliseconds from now until the pane shows exactly $1 (20 s at most).
 until_shows() {
   local start
   start=$(now_ms)
   while [ "$(capture)" != "$1" ]; do
     sleep 0.005
-    [ $(($(now_ms) - start)) -gt 10000 ] && { echo "never"; return; }
+    [ $(($(now_ms) - start)) -gt 20000 ] && { echo "never"; return; }
   done
   echo $(($(now_ms) - start))
 }
@@ -33,7 +33,7 @@ until_shows() {
 start() {
   tmux_ kill-server 2>/dev/null || true
   sleep 0.2
-  tmux_ -f /dev/null new-session -d -s pace -x 80 -y 25 "'$binary' $1"
+  tmux_ -f /dev/null new-session -d -s pace -x 80 -y 25 "${2:-} '$binary' $1"
   tmux_ set -t pace status off
 }
 
@@ -61,3 +61,12 @@ press a > /dev/null
 page=$(press d)
 press u > /dev/null
 echo "article page (W-A page 1, $(wc -c < issue/content/w/a/02.ans) bytes): $(time_key d "$page") ms from the key"
+
+# At a modem's pace (DIALPAPER_BAUD, 10 bits a byte) the cover takes its size
+# x 10 / baud seconds, counted here from the start of the program.
+cover_bytes=$(($(wc -c < issue/content/main/cover.ans) - 129))  # less its SAUCE record
+for baud in 2400 14400; do
+  start /0 "DIALPAPER_BAUD=$baud"
+  took=$(until_shows "$cover")
+  echo "cover at $baud bps: $took ms from the start ($((cover_bytes * 10 * 1000 / baud)) ms expected)"
+done

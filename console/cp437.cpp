@@ -56,6 +56,22 @@ static_assert(ascii_of.size() == 256);
 
 }  // namespace
 
+bool acts_on_pc_terminals(std::uint8_t code) {
+  switch (code) {
+    case 0x00:
+    case 0x07:
+    case 0x08:
+    case 0x09:
+    case 0x0A:
+    case 0x0C:
+    case 0x0D:
+    case 0x1B:
+      return true;
+    default:
+      return false;
+  }
+}
+
 char32_t cp437_to_unicode(std::uint8_t code) {
   return unicode_of[code];
 }

@@ -162,13 +162,18 @@ Decoded decode_utf8(std::string_view held) {
   return character(n, c);
 }
 
-Decoded decode_text(std::string_view held, bool utf8) {
+Decoded decode_text(std::string_view held, Charset charset, bool nul_scan_codes) {
   const auto b = static_cast<std::uint8_t>(held[0]);
   if (b == 0x03) return {1, Decoded::Gives::end, 0};  // Ctrl-C ends the reader
+  if (b == 0x00 && nul_scan_codes) {
+    if (held.size() < 2) return more_needed;
+    const auto scan_code = static_cast<std::uint8_t>(held[1]);
+    return extended(2, scan_code == 0 ? scan::ctrl_at : scan_code);
+  }
   if (b == 0x00) return extended(1, scan::ctrl_at);
   if (b == 0x7F) return code(1, 8);  // DEL is the Backspace key
-  if (b < 0x80) return code(1, b);
-  if (utf8) return decode_utf8(held);
+  if (b < 0x80 || charset == Charset::cp437) return code(1, b);
+  if (charset == Charset::utf8) return decode_utf8(held);
   // A single-byte locale: the byte is a character of it.
   const wint_t wc = btowc(b);
   return wc == WEOF ? swallowed(1) : character(1, static_cast<char32_t>(wc));
@@ -184,8 +189,8 @@ std::vector<KeyString> builtin_key_strings() {
   return table;
 }
 
-KeyDecoder::KeyDecoder(std::vector<KeyString> table, bool utf8)
-    : table_(std::move(table)), utf8_(utf8) {}
+KeyDecoder::KeyDecoder(std::vector<KeyString> table, Charset charset, bool nul_scan_codes)
+    : table_(std::move(table)), charset_(charset), nul_scan_codes_(nul_scan_codes) {}
 
 // A byte at a time, so that a string's start hands what follows it to the
 // skipper; the held bytes stay a handful.
@@ -288,7 +293,8 @@ void KeyDecoder::queue(std::initializer_list<std::uint8_t> codes) {
 }
 
 std::size_t KeyDecoder::take_one(std::string_view held) {
-  const Decoded d = held[0] == esc ? decode_escape(table_, held) : decode_text(held, utf8_);
+  const Decoded d =
+      held[0] == esc ? decode_escape(table_, held) : decode_text(held, charset_, nul_scan_codes_);
   switch (d.gives) {
     case Decoded::Gives::nothing:
       break;

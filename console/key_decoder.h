@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console/backend.h"
+#include "console/painter.h"
 #include "console/scan_codes.h"
 
 namespace console {
@@ -39,8 +40,11 @@ class KeyDecoder {
   // Of each string, this much is kept for whoever asked for it.
   static constexpr std::size_t kept_string_bytes = 256;
 
-  // Earlier entries win where two give the same bytes.
-  KeyDecoder(std::vector<KeyString> table, bool utf8);
+  // Earlier entries win where two give the same bytes. The charset is the
+  // terminal's: what a typed byte above 0x7F means. With nul_scan_codes, a
+  // NUL and the byte after it are one extended key, as a PC terminal sends
+  // its function keys (ANSI.SYS, DoorWay).
+  KeyDecoder(std::vector<KeyString> table, Charset charset, bool nul_scan_codes = false);
 
   void feed(std::string_view bytes);
   // No byte came within decision_wait_ms: a lone ESC is the ESC key; an
@@ -77,7 +81,8 @@ class KeyDecoder {
   void queue(std::initializer_list<std::uint8_t> codes);
 
   std::vector<KeyString> table_;
-  bool utf8_;
+  Charset charset_;
+  bool nul_scan_codes_;
   std::string held_;  // bytes that wait for more
   Skip skip_ = Skip::none;
   std::size_t string_bytes_ = 0;  // of the string being skipped

@@ -13,6 +13,12 @@ inline constexpr int console_bytes_per_second = 20000;
 inline constexpr int frames_per_second = 60;
 // The stream bytes of one frame.
 inline constexpr std::size_t bytes_per_frame = console_bytes_per_second / frames_per_second;
+// The same at another pace (a modem's: bits a second / 10); a byte at least.
+constexpr std::size_t frame_bytes_at(int bytes_per_second) {
+  return bytes_per_second < frames_per_second
+             ? 1
+             : static_cast<std::size_t>(bytes_per_second / frames_per_second);
+}
 
 // A screen's bytes take their time, counted from the first byte after a
 // pause; a frame waits only for what is due.

@@ -84,8 +84,16 @@ void append_colour(std::string& out, int pc_colour, bool background, ColourDepth
       append_number(out, (background ? 40 : 30) + (bright ? 60 : 0) + base);
       break;
     }
+    case ColourDepth::pc_16:  // the brightness is the bold attribute's
+      append_number(out,
+                    (background ? 40 : 30) + ansi_of_pc[static_cast<std::size_t>(pc_colour & 7)]);
+      break;
   }
 }
+
+// Bold and blink, as ANSI.SYS knows them: only a reset turns them off.
+constexpr std::uint8_t pc_bold = 0x08;
+constexpr std::uint8_t pc_blink = 0x80;
 
 constexpr int never = INT_MAX / 2;  // the cost of a way that cannot be taken
 constexpr int longest_rewrite = 5;  // a cursor-forward is never longer than 5 bytes
@@ -94,6 +102,7 @@ constexpr int longest_rewrite = 5;  // a cursor-forward is never longer than 5 b
 
 std::string sgr_for(std::uint8_t attr, ColourDepth depth) {
   std::string out = "\x1b[0;";
+  if (depth == ColourDepth::pc_16 && (attr & pc_bold)) out += "1;";
   append_colour(out, attr & 0x0F, false, depth);
   out += ';';
   append_colour(out, (attr >> 4) & 0x07, true, depth);
@@ -102,10 +111,10 @@ std::string sgr_for(std::uint8_t attr, ColourDepth depth) {
   return out;
 }
 
-const Painter::GlyphTable& Painter::glyph_table(bool utf8) {
-  static const GlyphTable utf8_glyphs = make_glyphs(true);
-  static const GlyphTable ascii_glyphs = make_glyphs(false);
-  return utf8 ? utf8_glyphs : ascii_glyphs;
+const Painter::GlyphTable& Painter::glyph_table(Charset charset) {
+  static const std::array<GlyphTable, 3> tables = {
+      make_glyphs(Charset::utf8), make_glyphs(Charset::cp437), make_glyphs(Charset::ascii)};
+  return tables[static_cast<std::size_t>(charset)];
 }
 
 void Painter::append_glyph(std::string& out, std::uint8_t ch) const {
@@ -113,8 +122,12 @@ void Painter::append_glyph(std::string& out, std::uint8_t ch) const {
   out.append(g.bytes.data(), g.size);
 }
 
-void append_glyph(std::string& out, std::uint8_t ch, bool utf8) {
-  if (!utf8) {
+void append_glyph(std::string& out, std::uint8_t ch, Charset charset) {
+  if (charset == Charset::cp437) {
+    out += static_cast<char>(acts_on_pc_terminals(ch) ? cp437_to_ascii(ch) : ch);
+    return;
+  }
+  if (charset == Charset::ascii) {
     out += cp437_to_ascii(ch);
     return;
   }
@@ -124,19 +137,19 @@ void append_glyph(std::string& out, std::uint8_t ch, bool utf8) {
 }
 
 // The glyphs' bytes, made once for the whole program.
-Painter::GlyphTable Painter::make_glyphs(bool utf8) {
+Painter::GlyphTable Painter::make_glyphs(Charset charset) {
   GlyphTable table{};
   for (std::size_t ch = 0; ch < table.size(); ++ch) {
     Glyph& g = table[ch];
     std::string bytes;
-    console::append_glyph(bytes, static_cast<std::uint8_t>(ch), utf8);
+    console::append_glyph(bytes, static_cast<std::uint8_t>(ch), charset);
     std::copy(bytes.begin(), bytes.end(), g.bytes.begin());
     g.size = static_cast<std::uint8_t>(bytes.size());
   }
   return table;
 }
 
-Painter::Painter(PaintOptions options) : options_(options), glyphs_(glyph_table(options.utf8)) {
+Painter::Painter(PaintOptions options) : options_(options), glyphs_(glyph_table(options.charset)) {
   out_.reserve(32 * 1024);  // any of the screens in 24-bit colour (the cover: 6 KB)
   scratch_.reserve(1024);
 }
@@ -151,7 +164,8 @@ void Painter::set_origin(int col, int row) {
 // everything, after a reset.
 void Painter::set_attr(std::string& out, std::uint8_t attr) {
   if (attr == pen_.attr) return;
-  if (pen_.attr < 0) {
+  const bool turns_off = (pen_.attr & ~attr & (pc_bold | pc_blink)) != 0;
+  if (pen_.attr < 0 || (options_.depth == ColourDepth::pc_16 && turns_off)) {
     out += sgr_for(attr, options_.depth);
     pen_.attr = attr;
     return;
@@ -163,6 +177,10 @@ void Painter::set_attr(std::string& out, std::uint8_t attr) {
     if (out.size() != start) out += ';';
   };
   if (changed & 0x80) out += (attr & 0x80) ? "5" : "25";
+  if (options_.depth == ColourDepth::pc_16 && (changed & pc_bold)) {
+    separate();
+    out += '1';
+  }
   if (changed & 0x0F) {
     separate();
     append_colour(out, attr & 0x0F, false, options_.depth);
@@ -275,17 +293,34 @@ void Painter::move_cursor(std::string& out, int col, int row) {
   pen_.row = row;
 }
 
+// After the model's last column the terminal's cursor waits to wrap, or
+// (the terminal's own last column, on a terminal that wraps at once) has
+// gone to the start of the next row.
+void Painter::advance_pen(int col, int row) {
+  if (options_.wraps_at_last_column && origin_col_ + col == terminal_columns_) {
+    pen_.col = origin_col_ == 1 ? 0 : -1;
+    pen_.row = row + 1;
+    return;
+  }
+  pen_.col = col + 1 < screen_columns ? col + 1 : -1;
+}
+
+// The terminal's bottom-right cell, on a terminal that would scroll for it.
+bool Painter::scrolls_the_terminal(int col, int row) const {
+  return options_.wraps_at_last_column && origin_col_ + col == terminal_columns_ &&
+         origin_row_ + row == terminal_rows_;
+}
+
 void Painter::paint_span(const ScreenModel& target, int row, int from, int to) {
   for (int col = from; col < to; ++col) {
     const Cell& want = target.at(col, row);
     Cell& have = shown(col, row);
-    if (valid_ && have == want) continue;
+    if ((valid_ && have == want) || scrolls_the_terminal(col, row)) continue;
     if (col != pen_.col || row != pen_.row) move_cursor(out_, col, row);
     if (want.attr != pen_.attr) set_attr(out_, want.attr);
     append_glyph(out_, want.ch);
     have = want;
-    // After the last column the terminal's cursor waits to wrap: unknown.
-    pen_.col = col + 1 < screen_columns ? col + 1 : -1;
+    advance_pen(col, row);
   }
 }
 

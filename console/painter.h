@@ -12,20 +12,30 @@
 
 namespace console {
 
-enum class ColourDepth : std::uint8_t { true_colour, palette_256, ansi_16 };
+// pc_16: the sixteen colours as ANSI.SYS sets them (30-37 and 40-47, the
+// bright ones by bold), for the PC's own terminals; nothing is turned off
+// there but by a reset.
+enum class ColourDepth : std::uint8_t { true_colour, palette_256, ansi_16, pc_16 };
+
+// How glyphs go out: UTF-8, the code page's own bytes (to a PC terminal), or
+// the nearest ASCII.
+enum class Charset : std::uint8_t { utf8, cp437, ascii };
 
 struct PaintOptions {
   ColourDepth depth = ColourDepth::true_colour;
-  bool utf8 = true;  // false: the nearest ASCII for every glyph
+  Charset charset = Charset::utf8;
   // The terminal erases in the current background (terminfo's bce), so a
   // row's trailing blanks can go as one erase to the end of the line.
   bool erase_in_background = false;
+  // The terminal wraps as soon as its last column is written, as the PC
+  // does, so its bottom-right cell would scroll it: that cell stays blank.
+  bool wraps_at_last_column = false;
 };
 
 // The SGR sequence that draws in a PC attribute (blink included).
 std::string sgr_for(std::uint8_t attr, ColourDepth depth);
 // The bytes that draw one code page 437 glyph.
-void append_glyph(std::string& out, std::uint8_t ch, bool utf8);
+void append_glyph(std::string& out, std::uint8_t ch, Charset charset);
 
 class Painter {
  public:
@@ -43,6 +53,8 @@ class Painter {
   // line only where that is also the model's right edge; 0 (the default):
   // unknown, never.
   void set_terminal_columns(int columns) { terminal_columns_ = columns; }
+  // The terminal's height; 0 (the default): unknown.
+  void set_terminal_rows(int rows) { terminal_rows_ = rows; }
 
  private:
   struct Glyph {
@@ -50,8 +62,8 @@ class Painter {
     std::uint8_t size = 0;
   };
   using GlyphTable = std::array<Glyph, 256>;
-  static GlyphTable make_glyphs(bool utf8);
-  static const GlyphTable& glyph_table(bool utf8);
+  static GlyphTable make_glyphs(Charset charset);
+  static const GlyphTable& glyph_table(Charset charset);
   void append_glyph(std::string& out, std::uint8_t ch) const;
 
   // What the terminal is known to hold; -1: unknown.
@@ -64,6 +76,8 @@ class Painter {
   void paint_span(const ScreenModel& target, int row, int from, int to);
   void paint_tail(const ScreenModel& target, int row, int from);
   int erasable_tail(const ScreenModel& target, int row) const;
+  bool scrolls_the_terminal(int col, int row) const;
+  void advance_pen(int col, int row);
   void move_cursor(std::string& out, int col, int row);
   void set_attr(std::string& out, std::uint8_t attr);
   int rewrite_cost(int row, int from, int to) const;
@@ -87,6 +101,7 @@ class Painter {
   int origin_col_ = 1;
   int origin_row_ = 1;
   int terminal_columns_ = 0;
+  int terminal_rows_ = 0;
   std::string out_;      // the paint's bytes, reserved once
   std::string scratch_;  // the other way of painting a row's tail
 };

@@ -11,6 +11,7 @@
 #include "console/colour_query.h"
 #include "console/last_resort.h"
 #include "console/redirected.h"
+#include "console/settings.h"
 #include "console/signals.h"
 #include "console/terminal.h"
 #include "console/terminfo.h"
@@ -46,29 +47,36 @@ void start_console() {
   hold_closed_standard_descriptors();
   install_signal_handlers();
   install_last_resort();
+  const Settings settings = read_settings(stderr);
   const bool input_terminal = isatty(STDIN_FILENO) == 1;
   const bool output_terminal = isatty(STDOUT_FILENO) == 1;
   TerminalFacts facts;
   if (input_terminal || output_terminal)
-    facts = probe_terminal(output_terminal ? STDOUT_FILENO : STDIN_FILENO);
+    facts = probe_terminal(output_terminal ? STDOUT_FILENO : STDIN_FILENO, settings);
 
   KeySource* keys = nullptr;
   if (input_terminal) {
-    keys = &terminal_keys.emplace(STDIN_FILENO, KeyDecoder(facts.key_strings, facts.utf8));
+    keys = &terminal_keys.emplace(STDIN_FILENO,
+                                  KeyDecoder(facts.key_strings, facts.charset, facts.pc_terminal));
   } else {
     keys = &redirected_keys.emplace(STDIN_FILENO);
   }
-  // With the keys raw, a terminal that says nothing of 24-bit colour is asked.
-  if (input_terminal && output_terminal && facts.depth != ColourDepth::true_colour) {
+  // With the keys raw, a terminal that says nothing of 24-bit colour is
+  // asked; a PC terminal is never asked (it might print the question).
+  if (input_terminal && output_terminal && !facts.pc_terminal &&
+      facts.depth != ColourDepth::true_colour) {
     const QueryAnswer answer = ask_true_colour(STDIN_FILENO, STDOUT_FILENO, colour_query_wait_ms);
     if (answer.true_colour) facts.depth = ColourDepth::true_colour;
     terminal_keys->take_typed(answer.typed);
   }
   OutputSink* sink = nullptr;
   if (output_terminal) {
-    sink = &terminal_output.emplace(
-        STDOUT_FILENO, PaintOptions{facts.depth, facts.utf8, facts.erase_in_background},
-        facts.cursor_shape);
+    TerminalStyle style;
+    style.paint = {facts.depth, facts.charset, facts.erase_in_background};
+    style.pc_cursor_shape = facts.cursor_shape;
+    if (settings.bits_per_second) style.bytes_per_second = *settings.bits_per_second / 10;
+    if (facts.pc_terminal) style = pc_terminal_style(style);
+    sink = &terminal_output.emplace(STDOUT_FILENO, style);
   } else {
     sink = &redirected_output.emplace(STDOUT_FILENO);
   }

@@ -74,20 +74,44 @@ std::string final_screen_text(const ScreenModel& screen, PaintOptions options) {
       const Cell& cell = screen.at(c, r);
       if (cell.attr != attr) out += sgr_for(cell.attr, options.depth);
       attr = cell.attr;
-      append_glyph(out, cell.ch, options.utf8);
+      append_glyph(out, cell.ch, options.charset);
     }
     out += "\x1b[0m\r\n";
   }
   return out;
 }
 
-TerminalOutput::TerminalOutput(int fd, PaintOptions options, bool pc_cursor_shape, Clock clock)
+TerminalStyle pc_terminal_style(TerminalStyle style) {
+  style.pc_terminal = true;
+  style.pc_cursor_shape = false;
+  style.paint.depth = ColourDepth::pc_16;
+  style.paint.erase_in_background = true;
+  style.paint.wraps_at_last_column = true;
+  return style;
+}
+
+namespace {
+
+std::string enter_sequence(const TerminalStyle& style) {
+  if (style.pc_terminal) return "\x1b[0m\x1b[2J";
+  return std::string(enter_screen) + (style.pc_cursor_shape ? pc_cursor : "");
+}
+
+std::string leave_sequence(const TerminalStyle& style) {
+  if (style.pc_terminal) return "\x1b[0m";
+  return std::string(style.pc_cursor_shape ? own_cursor : "") + leave_screen;
+}
+
+}  // namespace
+
+TerminalOutput::TerminalOutput(int fd, TerminalStyle style, Clock clock)
     : fd_(fd),
-      options_(options),
+      style_(style),
       clock_(clock),
-      enter_(std::string(enter_screen) + (pc_cursor_shape ? pc_cursor : "")),
-      leave_(std::string(pc_cursor_shape ? own_cursor : "") + leave_screen),
-      painter_(options) {
+      enter_(enter_sequence(style_)),
+      leave_(leave_sequence(style_)),
+      pace_(style_.bytes_per_second),
+      painter_(style_.paint) {
   send(enter_);
   keep_screen_restore(fd_, leave_);
   size_changed();
@@ -144,7 +168,8 @@ void TerminalOutput::place_screen() {
   const int top = (rows_ - screen_rows) / 2 + 1;
   painter_.set_origin(left, top);
   painter_.set_terminal_columns(columns_);
-  send(black_margin(columns_, rows_, left, top, options_));
+  painter_.set_terminal_rows(rows_);
+  send(black_margin(columns_, rows_, left, top, style_.paint));
 }
 
 void TerminalOutput::present(const ScreenModel& screen) {
@@ -166,7 +191,7 @@ void TerminalOutput::present(const ScreenModel& screen) {
 }
 
 std::size_t TerminalOutput::frame_bytes() const {
-  return bytes_per_frame;
+  return frame_bytes_at(style_.bytes_per_second);
 }
 
 int TerminalOutput::show_frame(const ScreenModel& screen, std::size_t bytes) {
@@ -200,10 +225,16 @@ void TerminalOutput::bell() {
   send("\a");
 }
 
+// On the normal screen the last screen is printed again; a PC terminal
+// already shows it, and the next line is the caller's.
 void TerminalOutput::finish(const ScreenModel& screen) {
   if (finished_) return;
   finished_ = true;
-  send(leave_ + final_screen_text(screen, options_));
+  if (style_.pc_terminal) {
+    send(painter_.paint(screen) + leave_ + "\r\n");
+  } else {
+    send(leave_ + final_screen_text(screen, style_.paint));
+  }
   forget_screen_restore();
 }
 

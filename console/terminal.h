@@ -19,12 +19,25 @@ namespace console {
 
 using Clock = std::chrono::steady_clock::time_point (*)();
 
+// How the reader draws on one terminal.
+struct TerminalStyle {
+  PaintOptions paint;
+  // The terminal takes DECSCUSR, so the cursor can be the PC's while the
+  // reader runs.
+  bool pc_cursor_shape = false;
+  // One of the PC's own terminals: no alternate screen and no private
+  // modes; the screen is drawn where it stays.
+  bool pc_terminal = false;
+  // The pace of the screens: the console's, or a modem's.
+  int bytes_per_second = console_bytes_per_second;
+};
+
+// The terminal style of a PC terminal, over what else is known.
+TerminalStyle pc_terminal_style(TerminalStyle style);
+
 class TerminalOutput final : public OutputSink {
  public:
-  // pc_cursor_shape: the terminal takes DECSCUSR, so the cursor can be the
-  // PC's while the reader runs.
-  TerminalOutput(int fd, PaintOptions options, bool pc_cursor_shape = false,
-                 Clock clock = std::chrono::steady_clock::now);
+  TerminalOutput(int fd, TerminalStyle style, Clock clock = std::chrono::steady_clock::now);
   // Gives the terminal back its screen if finish never came.
   ~TerminalOutput() override;
   TerminalOutput(const TerminalOutput&) = delete;
@@ -47,7 +60,7 @@ class TerminalOutput final : public OutputSink {
   void place_screen();
 
   int fd_;
-  PaintOptions options_;
+  TerminalStyle style_;
   Clock clock_;
   std::string enter_;  // what takes the terminal, and what gives it back
   std::string leave_;

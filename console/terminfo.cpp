@@ -4,7 +4,10 @@
 #include <langinfo.h>
 #include <term.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace console {
@@ -41,6 +44,32 @@ constexpr Capability key_capabilities[] = {
 };
 // clang-format on
 
+// What the PC's terminals send for the keys the xterm forms do not cover:
+// End, PgUp, PgDn and Insert in the ANSI-BBS forms, F5 as SyncTERM sends it.
+// (Their function keys as NUL and a scan code the decoder reads itself.)
+// clang-format off
+const KeyString pc_terminal_keys[] = {
+    {"\x1b[K", scan::end},
+    {"\x1b[V", scan::page_up},
+    {"\x1b[U", scan::page_down},
+    {"\x1b[@", scan::insert},
+    {"\x1bOt", scan::f5},
+};
+
+// The terminal types, compared without case; each with its variants
+// (a '-' and a suffix), but "ansi" alone is exact.
+constexpr std::string_view pc_terminal_families[] = {
+    "syncterm", "ansi-bbs", "ansibbs", "pcansi", "ansi.sys", "ansi.sysk", "ansisys", "ansisysk",
+};
+// clang-format on
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
 bool has_flag(const char* name) {
   return tigetflag(const_cast<char*>(name)) > 0;
 }
@@ -64,8 +93,30 @@ ColourDepth colour_depth(bool have_terminfo) {
 
 }  // namespace
 
-TerminalFacts probe_terminal(int fd) {
+bool is_pc_terminal_type(std::string_view term) {
+  const std::string t = lower(term);
+  if (t == "ansi") return true;
+  return std::any_of(std::begin(pc_terminal_families), std::end(pc_terminal_families),
+                     [&](std::string_view family) {
+                       return t == family || (t.starts_with(family) && t[family.size()] == '-');
+                     });
+}
+
+Charset choose_charset(std::optional<Charset> setting, bool pc_terminal,
+                       std::string_view locale_codeset) {
+  if (setting) return *setting;
+  if (pc_terminal) return Charset::cp437;
+  const std::string codeset = lower(locale_codeset);
+  if (codeset == "ibm437" || codeset == "cp437" || codeset == "437") return Charset::cp437;
+  if (codeset == "utf-8" || codeset == "utf8") return Charset::utf8;
+  return Charset::ascii;
+}
+
+TerminalFacts probe_terminal(int fd, const Settings& settings) {
   TerminalFacts facts;
+  const char* term = std::getenv("TERM");
+  facts.pc_terminal = term != nullptr && is_pc_terminal_type(term);
+  facts.charset = choose_charset(settings.charset, facts.pc_terminal, nl_langinfo(CODESET));
   int error = 0;
   const bool have_terminfo = setupterm(nullptr, fd, &error) == OK;
   if (have_terminfo) {
@@ -76,12 +127,17 @@ TerminalFacts probe_terminal(int fd) {
     }
   }
   for (KeyString& k : builtin_key_strings()) facts.key_strings.push_back(std::move(k));
+  if (facts.pc_terminal) {
+    // Whatever terminfo says of it, such a terminal is the PC's console.
+    for (const KeyString& k : pc_terminal_keys) facts.key_strings.push_back(k);
+    facts.depth = ColourDepth::pc_16;
+    facts.erase_in_background = true;
+    return facts;
+  }
   facts.depth = colour_depth(have_terminfo);
   facts.erase_in_background = have_terminfo && has_flag("bce");
-  const char* term = std::getenv("TERM");
   facts.cursor_shape = (have_terminfo && !string_capability("Ss").empty()) ||
                        (term && std::string_view(term).starts_with("xterm"));
-  facts.utf8 = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
   return facts;
 }
 

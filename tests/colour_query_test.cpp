@@ -68,7 +68,7 @@ TEST(ColourQuery, AnswersInPieces) {
   const console::QueryAnswer part = console::read_query_answers("\x1bP1$r48;2;1;2;3m");
   EXPECT_FALSE(part.complete);
   EXPECT_EQ(part.typed, "\x1bP1$r48;2;1;2;3m");
-  console::KeyDecoder keys(console::builtin_key_strings(), true);
+  console::KeyDecoder keys(console::builtin_key_strings(), console::Charset::utf8);
   keys.feed(part.typed);
   keys.feed("\x1b\\\x1b[?62;4c");
   EXPECT_TRUE(keys.events().empty());

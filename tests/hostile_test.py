@@ -15,184 +15,15 @@ is fast"; bench/flood.py measures.
 import fcntl
 import os
 import pwd
-import re
-import resource
-import select
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
-import termios
-import threading
 import time
 import unittest
 
-READER = None
-SANITIZED = False
-F2 = b"\x1bOQ"
-ENTER_SCREEN = b"\x1b[?1049h"
-LEAVE_SCREEN = b"\x1b[?1049l"
-COOKED = termios.ICANON | termios.ECHO | termios.ISIG
-# A word that only one screen shows tells that it is up; read from the issue.
-MARKS = {}
-
-
-def words_on_screens(issue_text):
-    words = {}
-    listing = subprocess.run([issue_text], capture_output=True, check=True).stdout.decode()
-    for line in listing.splitlines():
-        fields = line.split("\t")
-        if len(fields) == 4 and fields[0] == "en":
-            found = set(re.findall(r"[A-Za-z]{5,}", fields[3]))
-            words.setdefault(fields[1], set()).update(found)
-    return words
-
-
-def find_marks(issue_text):
-    words = words_on_screens(issue_text)
-    for screen, not_on in (("masthead", ("title",)), ("cover", ("title", "masthead")),
-                           ("V menu", ("title", "masthead", "cover")),
-                           ("R menu", ("title", "masthead", "cover"))):
-        unique = words.get(screen, set()) - set().union(*(words.get(o, set()) for o in not_on))
-        MARKS[screen] = max(sorted(unique), key=len).encode()
-
-
-class PtyReader:
-    """The reader on its own pseudo-terminal, as a user's terminal runs it."""
-
-    def __init__(self, args=("/0",), columns=80, rows=25, env=None, memory_limit=None,
-                 non_blocking=False):
-        self.master, self.slave = os.openpty()
-        fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
-        self.out = bytearray()
-        self.lock = threading.Lock()
-        environment = dict(os.environ, TERM="xterm-256color", COLORTERM="truecolor",
-                           LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        environment.update(env or {})
-
-        def child_setup():
-            fcntl.ioctl(0, termios.TIOCSCTTY, 0)
-            if memory_limit:
-                resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
-            if non_blocking:
-                fcntl.fcntl(1, fcntl.F_SETFL, fcntl.fcntl(1, fcntl.F_GETFL) | os.O_NONBLOCK)
-
-        self.process = subprocess.Popen(
-            [READER, *args], stdin=self.slave, stdout=self.slave, stderr=subprocess.DEVNULL,
-            env=environment, start_new_session=True, preexec_fn=child_setup)
-        self.stopped = threading.Event()
-        self.reading = threading.Event()
-        self.reading.set()
-        self.drainer = threading.Thread(target=self._drain, daemon=True)
-        self.drainer.start()
-
-    def _drain(self):
-        while not self.stopped.is_set():
-            if not self.reading.wait(0.05):
-                continue  # a terminal that has stopped reading for a while
-            try:
-                ready, _, _ = select.select([self.master], [], [], 0.05)
-                if ready:
-                    data = os.read(self.master, 65536)
-                    if not data:
-                        return
-                    with self.lock:
-                        self.out += data
-            except OSError:
-                return
-
-    def output(self):
-        with self.lock:
-            return bytes(self.out)
-
-    def text(self, after=0):
-        """What was sent from byte `after` on, without its control sequences."""
-        return re.sub(rb"\x1b\[[0-9;?]*[ -/]*[@-~]", b"", self.output()[after:])
-
-    def wait_for(self, text, timeout=10.0, after=0):
-        """Waits for the text, then for the screen to be whole: a key typed
-        while a screen is still being written is discarded, as on the PC."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if text in self.text(after):
-                self.settle()
-                return True
-            if self.process.poll() is not None:
-                return text in self.text(after)
-            time.sleep(0.02)
-        return False
-
-    def settle(self):
-        size = -1
-        while size != len(self.output()):
-            size = len(self.output())
-            time.sleep(0.2)
-
-    def type(self, data):
-        os.write(self.master, data)
-
-    def flood(self, megabytes):
-        """Types megabytes of 'x' as fast as the terminal takes them; false if
-        the reader had not taken them all within a minute."""
-        chunk = b"x" * 65536
-        left = megabytes << 20
-        fd = os.dup(self.master)
-        os.set_blocking(fd, False)
-        deadline = time.monotonic() + 60
-        try:
-            while left > 0 and time.monotonic() < deadline:
-                _, ready, _ = select.select([], [fd], [], 0.5)
-                if ready:
-                    try:
-                        left -= os.write(fd, chunk[:min(left, len(chunk))])
-                    except BlockingIOError:
-                        pass
-        finally:
-            os.close(fd)
-        return left == 0
-
-    def modes(self):
-        return termios.tcgetattr(self.slave)[3]
-
-    def wait_exit(self, timeout=5.0):
-        try:
-            return self.process.wait(timeout)
-        except subprocess.TimeoutExpired:
-            return None
-
-    def close(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-        self.stopped.set()
-        self.drainer.join()
-        for fd in (self.master, self.slave):
-            try:
-                os.close(fd)
-            except OSError:
-                pass
-
-
-class ReaderTest(unittest.TestCase):
-    def start(self, **kwargs):
-        reader = PtyReader(**kwargs)
-        self.addCleanup(reader.close)
-        return reader
-
-    def start_at_cover(self, **kwargs):
-        reader = self.start(**kwargs)
-        self.assertTrue(reader.wait_for(MARKS["cover"]), "the cover never came")
-        return reader
-
-    def assert_ended(self, reader, why):
-        status = reader.wait_exit()
-        self.assertIsNotNone(status, f"the reader did not end: {why}")
-        return status
-
-    def assert_shell_modes(self, reader):
-        self.assertEqual(reader.modes() & COOKED, COOKED, "the terminal is left raw")
+from pty_reader import COOKED, ENTER_SCREEN, F2, LEAVE_SCREEN, ReaderTest, Setup, configure
 
 
 class Floods(ReaderTest):
@@ -222,11 +53,11 @@ class Floods(ReaderTest):
 
 class Windows(ReaderTest):
     def test_the_largest_window_costs_no_more_than_a_small_one(self):
-        limit = None if SANITIZED else 256 << 20
+        limit = None if Setup.sanitized else 256 << 20
         reader = self.start_at_cover(columns=65535, rows=65535, memory_limit=limit)
         shown = len(reader.output())
         reader.type(b"v")
-        self.assertTrue(reader.wait_for(MARKS["V menu"], after=shown), "a key did not act")
+        self.assertTrue(reader.wait_for(Setup.marks["V menu"], after=shown), "a key did not act")
         self.assertLess(len(reader.output()), 1 << 20, "the margin was painted cell by cell")
         reader.type(b"I")
         self.assertEqual(self.assert_ended(reader, "I"), 0)
@@ -246,7 +77,7 @@ class Windows(ReaderTest):
         reader.process.send_signal(signal.SIGCONT)
         time.sleep(0.3)
         reader.type(b"v")
-        self.assertTrue(reader.wait_for(MARKS["V menu"]), "the reader stopped taking keys")
+        self.assertTrue(reader.wait_for(Setup.marks["V menu"]), "the reader stopped taking keys")
         reader.type(b"I")
         self.assertEqual(self.assert_ended(reader, "I"), 0)
         self.assert_shell_modes(reader)
@@ -299,9 +130,9 @@ class Saves(ReaderTest):
     def open_article(self, reader, keys=b"wa"):
         time.sleep(0.5)  # the title is up: what is typed before the reader takes the terminal is lost
         reader.type(b"x")
-        self.assertTrue(reader.wait_for(MARKS["masthead"]), "no masthead")
+        self.assertTrue(reader.wait_for(Setup.marks["masthead"]), "no masthead")
         reader.type(b"x")
-        self.assertTrue(reader.wait_for(MARKS["cover"]), "no cover")
+        self.assertTrue(reader.wait_for(Setup.marks["cover"]), "no cover")
         for key in keys:
             reader.type(bytes([key]))
             time.sleep(0.1)
@@ -369,18 +200,17 @@ class Saves(ReaderTest):
     def start_as(self, user, **kwargs):
         if user is None:
             return self.start(**kwargs)
-        global READER
-        plain = READER
+        plain = Setup.reader
         wrapper = os.path.join(self.dir, "as-user")
         with open(wrapper, "w") as f:
             f.write(f"#!/bin/sh\nexec setpriv --reuid={user[0]} --regid={user[1]} "
                     f"--clear-groups -- '{plain}' \"$@\"\n")
         os.chmod(wrapper, 0o755)
-        READER = wrapper
+        Setup.reader = wrapper
         try:
             return self.start(**kwargs)
         finally:
-            READER = plain
+            Setup.reader = plain
 
 
 class Answers(ReaderTest):
@@ -396,9 +226,9 @@ class Answers(ReaderTest):
             time.sleep(0.1)
             reader.type(part[4:])
         time.sleep(0.5)
-        self.assertNotIn(MARKS["R menu"], reader.text(shown), "the answer opened a section")
+        self.assertNotIn(Setup.marks["R menu"], reader.text(shown), "the answer opened a section")
         reader.type(b"v")
-        self.assertTrue(reader.wait_for(MARKS["V menu"], after=shown), "keys no longer act")
+        self.assertTrue(reader.wait_for(Setup.marks["V menu"], after=shown), "keys no longer act")
 
     def test_a_late_answer_does_not_skip_the_title(self):
         reader = self.start(args=())
@@ -406,26 +236,24 @@ class Answers(ReaderTest):
         for part in self.REPLY:
             reader.type(part)
         time.sleep(0.8)
-        self.assertNotIn(MARKS["masthead"], reader.text(), "the answer passed the title")
+        self.assertNotIn(Setup.marks["masthead"], reader.text(), "the answer passed the title")
 
 
 class Pipes(unittest.TestCase):
     def test_a_closed_output_ends_the_reader(self):
         pipeline = subprocess.Popen(
-            ["bash", "-c", f"'{READER}' < /dev/zero | head -c 100 > /dev/null; "
+            ["bash", "-c", f"'{Setup.reader}' < /dev/zero | head -c 100 > /dev/null; "
                            "echo ${PIPESTATUS[0]}"],
             stdout=subprocess.PIPE)
         try:
             out, _ = pipeline.communicate(timeout=10)
         except subprocess.TimeoutExpired:
-            subprocess.run(["pkill", "-f", "-x", f"{READER}"])
+            subprocess.run(["pkill", "-f", "-x", f"{Setup.reader}"])
             pipeline.kill()
             self.fail("the reader went on after its output closed")
         self.assertEqual(out.strip(), b"0")
 
 
 if __name__ == "__main__":
-    READER = os.path.abspath(sys.argv[1])
-    find_marks(sys.argv[2])
-    SANITIZED = "--sanitized" in sys.argv[3:]
+    configure(sys.argv)
     unittest.main(argv=[sys.argv[0], "-v"])

@@ -84,7 +84,7 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
 class Decoder : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(Decoder, GivesThePcCodes) {
-  KeyDecoder d(console::builtin_key_strings(), true);
+  KeyDecoder d(console::builtin_key_strings(), console::Charset::utf8);
   d.feed(GetParam().bytes);
   EXPECT_EQ(codes(d), GetParam().expected);
   EXPECT_FALSE(d.undecided());
@@ -93,7 +93,7 @@ TEST_P(Decoder, GivesThePcCodes) {
 // A terminal's bytes may come a read at a time: each key is decided as its
 // last byte arrives, whatever came before.
 TEST_P(Decoder, GivesTheSameCodesOneByteAtATime) {
-  KeyDecoder d(console::builtin_key_strings(), true);
+  KeyDecoder d(console::builtin_key_strings(), console::Charset::utf8);
   for (char b : GetParam().bytes) d.feed(std::string_view(&b, 1));
   EXPECT_EQ(codes(d), GetParam().expected);
   EXPECT_FALSE(d.undecided());
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, Decoder, ::testing::ValuesIn(key_cases),
                          testing_support::CaseName{});
 
 TEST(Decoder, SequenceSplitAcrossReads) {
-  KeyDecoder d(console::builtin_key_strings(), true);
+  KeyDecoder d(console::builtin_key_strings(), console::Charset::utf8);
   d.feed("\x1b");
   EXPECT_TRUE(d.undecided());
   d.feed("[");
@@ -118,7 +118,7 @@ TEST(Decoder, SequenceSplitAcrossReads) {
 }
 
 TEST(Decoder, LoneEscIsDecidedByTheWait) {
-  KeyDecoder d(console::builtin_key_strings(), true);
+  KeyDecoder d(console::builtin_key_strings(), console::Charset::utf8);
   d.feed("\x1b");
   EXPECT_TRUE(codes(d).empty());
   d.timeout();
@@ -132,7 +132,7 @@ TEST(Decoder, LoneEscIsDecidedByTheWait) {
 TEST(Decoder, TerminfoStringsComeFirst) {
   std::vector<console::KeyString> table = {{"\x1b[11~", console::scan::f2}};
   for (auto& k : console::builtin_key_strings()) table.push_back(k);
-  KeyDecoder d(table, true);
+  KeyDecoder d(table, console::Charset::utf8);
   d.feed("\x1b[11~");
   EXPECT_EQ(codes(d), (std::vector<int>{0, 0x3C}));
 }
@@ -141,7 +141,7 @@ TEST(Decoder, TerminfoStringsComeFirst) {
 // C locale has none there, so it gives nothing.
 TEST(Decoder, SingleByteLocale) {
   std::setlocale(LC_CTYPE, "C");
-  KeyDecoder d(console::builtin_key_strings(), false);
+  KeyDecoder d(console::builtin_key_strings(), console::Charset::ascii);
   d.feed("A\xE9\x01");
   EXPECT_EQ(codes(d), (std::vector<int>{'A', 1}));
   EXPECT_FALSE(d.undecided());
@@ -150,7 +150,7 @@ TEST(Decoder, SingleByteLocale) {
 // An unterminated sequence costs no more than its bytes, holds no more than
 // a key's worth, and is dropped whole: through its final byte.
 TEST(Decoder, AnOverlongSequenceIsDroppedWhole) {
-  KeyDecoder d(console::builtin_key_strings(), true);
+  KeyDecoder d(console::builtin_key_strings(), console::Charset::utf8);
   d.feed("\x1b[");
   const std::string digits(4096, '7');
   for (int i = 0; i < 256; ++i) {  // a megabyte of parameters
@@ -166,10 +166,22 @@ TEST(Decoder, AnOverlongSequenceIsDroppedWhole) {
   EXPECT_EQ(codes(d), (std::vector<int>{'y'}));
 }
 
+// A PC terminal types code page 437 itself, and sends its function keys as
+// NUL and the scan code (ANSI.SYS, DoorWay).
+TEST(Decoder, APcTerminalsKeys) {
+  KeyDecoder d(console::builtin_key_strings(), console::Charset::cp437, true);
+  d.feed(std::string("\x82\xCD", 2) + std::string("\0;\0Q\0\0", 6) + "\x1b[A");
+  EXPECT_EQ(codes(d), (std::vector<int>{0x82, 0xCD, 0, 0x3B, 0, 0x51, 0, 3, 0, 0x48}));
+  d.feed(std::string("\0", 1));
+  EXPECT_TRUE(d.undecided());
+  d.feed("<");
+  EXPECT_EQ(codes(d), (std::vector<int>{0, 0x3C}));
+}
+
 // However much is typed, a few hundred codes wait; an extended key is kept
 // or dropped whole, and a Ctrl-C typed after the flood still ends.
 TEST(Decoder, TypedKeysWaitInABoundedQueue) {
-  KeyDecoder d(console::builtin_key_strings(), true);
+  KeyDecoder d(console::builtin_key_strings(), console::Charset::utf8);
   d.feed(std::string(KeyDecoder::max_queued_codes - 1, 'x'));
   d.feed("\x1bOP");  // F1: two codes, one place left
   EXPECT_EQ(d.events().size(), KeyDecoder::max_queued_codes - 1);
@@ -184,7 +196,7 @@ TEST(Decoder, TypedKeysWaitInABoundedQueue) {
 // A terminal's string waits long for its end (a slow link), is kept for
 // whoever asked (bounded), and one that never ends gives the keyboard back.
 TEST(Decoder, TerminalStrings) {
-  KeyDecoder d(console::builtin_key_strings(), true);
+  KeyDecoder d(console::builtin_key_strings(), console::Charset::utf8);
   d.feed("\x1b");
   EXPECT_EQ(d.decision_wait_ms(), 50);
   d.feed("P1$r48;2;1;2;3m");
@@ -207,7 +219,7 @@ TEST(Decoder, TerminalStrings) {
 
 // The answer to the reader's own question waits as long as a string.
 TEST(Decoder, AnAnswersStartWaitsLong) {
-  KeyDecoder d(console::builtin_key_strings(), true);
+  KeyDecoder d(console::builtin_key_strings(), console::Charset::utf8);
   d.feed("\x1b[?6");
   EXPECT_EQ(d.decision_wait_ms(), 2000);
   d.feed("2;4c");

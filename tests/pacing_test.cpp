@@ -77,7 +77,7 @@ TEST(Pacing, TheTerminalTakesTwentyThousandBytesASecond) {
   const int null_fd = open("/dev/null", O_WRONLY);
   ASSERT_GE(null_fd, 0);
   {
-    console::TerminalOutput out(null_fd, {}, false, fake_clock);
+    console::TerminalOutput out(null_fd, {}, fake_clock);
     EXPECT_EQ(out.frame_bytes(), 333u);  // 20,000 bytes a second
     const console::ScreenModel screen;
     EXPECT_EQ(out.show_frame(screen, 333), 16);  // 333 bytes at 20,000 a second
@@ -95,8 +95,8 @@ TEST(Pacing, TheTerminalTakesTwentyThousandBytesASecond) {
 TEST(Pacing, APauseKeepsKeysAndAnswersCtrlC) {
   int pipe_fds[2];
   ASSERT_EQ(pipe(pipe_fds), 0);
-  console::TerminalKeys keys(pipe_fds[0],
-                             console::KeyDecoder(console::builtin_key_strings(), true));
+  console::TerminalKeys keys(
+      pipe_fds[0], console::KeyDecoder(console::builtin_key_strings(), console::Charset::utf8));
   ASSERT_EQ(write(pipe_fds[1], "a", 1), 1);
   EXPECT_FALSE(keys.idle(20).has_value());
   EXPECT_TRUE(keys.pending());

@@ -18,6 +18,7 @@
 namespace {
 
 using console::Cell;
+using console::Charset;
 using console::ColourDepth;
 using console::Painter;
 using console::PaintOptions;
@@ -36,7 +37,7 @@ ScreenModel random_screen(unsigned seed) {
 }
 
 TEST(Painter, FirstPaintShowsEveryCell) {
-  Painter p({ColourDepth::ansi_16, true});
+  Painter p({ColourDepth::ansi_16, Charset::utf8});
   ReplayTerminal term;
   const ScreenModel model = random_screen(1);
   term.play(p.paint(model));
@@ -46,7 +47,7 @@ TEST(Painter, FirstPaintShowsEveryCell) {
 }
 
 TEST(Painter, SendsOnlyChangedCells) {
-  Painter p({ColourDepth::ansi_16, true});
+  Painter p({ColourDepth::ansi_16, Charset::utf8});
   ReplayTerminal term;
   ScreenModel model = random_screen(2);
   term.play(p.paint(model));
@@ -65,7 +66,7 @@ TEST(Painter, SendsOnlyChangedCells) {
 }
 
 TEST(Painter, InvalidateRepaintsAll) {
-  Painter p({ColourDepth::ansi_16, true});
+  Painter p({ColourDepth::ansi_16, Charset::utf8});
   const ScreenModel model = random_screen(3);
   p.paint(model);
   p.invalidate();
@@ -74,11 +75,22 @@ TEST(Painter, InvalidateRepaintsAll) {
   EXPECT_EQ(term.view().cells, model.cells);
 }
 
+// What a PC terminal can show of the model: the codes it acts on (none of
+// which the issue draws) as their stand-ins, and its bottom-right cell,
+// which is never written (it would scroll), as it was.
+ScreenModel as_a_pc_terminal_shows(ScreenModel model, const ScreenModel& shown) {
+  for (console::Cell& c : model.cells)
+    if (console::acts_on_pc_terminals(c.ch))
+      c.ch = static_cast<std::uint8_t>(console::cp437_to_ascii(c.ch));
+  model.cells.back() = shown.cells.back();
+  return model;
+}
+
 // The replay terminal holds exactly the model, and understood everything.
 void expect_shows(ReplayTerminal& term, const ScreenModel& model, int left = 1, int top = 1) {
   const ScreenModel shown = term.view(left, top);
   EXPECT_FALSE(term.confused);
-  EXPECT_EQ(shown.cells, model.cells);
+  EXPECT_EQ(shown.cells, term.pc ? as_a_pc_terminal_shows(model, shown).cells : model.cells);
   EXPECT_EQ(shown.col, model.col);
   EXPECT_EQ(shown.row, model.row);
 }
@@ -89,12 +101,13 @@ struct Depth {
 };
 
 const Depth depths[] = {
-    {"true_colour", {ColourDepth::true_colour, true, false}},
-    {"palette_256", {ColourDepth::palette_256, true, false}},
-    {"ansi_16", {ColourDepth::ansi_16, true, false}},
-    {"true_colour_bce", {ColourDepth::true_colour, true, true}},
-    {"palette_256_bce", {ColourDepth::palette_256, true, true}},
-    {"ansi_16_bce", {ColourDepth::ansi_16, true, true}},
+    {"true_colour", {ColourDepth::true_colour, Charset::utf8, false}},
+    {"palette_256", {ColourDepth::palette_256, Charset::utf8, false}},
+    {"ansi_16", {ColourDepth::ansi_16, Charset::utf8, false}},
+    {"true_colour_bce", {ColourDepth::true_colour, Charset::utf8, true}},
+    {"palette_256_bce", {ColourDepth::palette_256, Charset::utf8, true}},
+    {"ansi_16_bce", {ColourDepth::ansi_16, Charset::utf8, true}},
+    {"pc_terminal", {ColourDepth::pc_16, Charset::cp437, true, true}},
 };
 
 void PrintTo(const Depth& d, std::ostream* os) {
@@ -109,7 +122,9 @@ TEST_P(EveryDepth, TheTerminalShowsEveryScreenOfTheIssue) {
   const std::vector<issue::Screen> screens = issue::every_screen(issue::dialpaper_issue);
   Painter p(GetParam().options);
   p.set_terminal_columns(80);
+  p.set_terminal_rows(25);
   ReplayTerminal term;
+  term.pc = GetParam().options.depth == ColourDepth::pc_16;
   ScreenModel model;
   console::AnsiStream stream(model);
   for (issue::Screen s : screens) {
@@ -151,7 +166,7 @@ ScreenModel text_screen() {
 }
 
 TEST(Painter, AColourChangeSendsOnlyWhatChanged) {
-  Painter p({ColourDepth::ansi_16, true});
+  Painter p({ColourDepth::ansi_16, Charset::utf8});
   ReplayTerminal term;
   ScreenModel model = text_screen();
   const std::string bytes = update_bytes(p, term, model, [](ScreenModel& m) {
@@ -163,7 +178,7 @@ TEST(Painter, AColourChangeSendsOnlyWhatChanged) {
 }
 
 TEST(Painter, SkipsTakeTheShortestMove) {
-  Painter p({ColourDepth::ansi_16, true});
+  Painter p({ColourDepth::ansi_16, Charset::utf8});
   ReplayTerminal term;
   ScreenModel model = text_screen();
   const std::string bytes = update_bytes(p, term, model, [](ScreenModel& m) {
@@ -183,7 +198,7 @@ TEST(Painter, TrailingBlanksAreErasedWhereTheTerminalEraseInTheBackground) {
     for (int c = 20; c < 80; ++c) m.at(c, 7) = {' ', 0x17};
   };
   for (bool bce : {false, true}) {
-    Painter p({ColourDepth::ansi_16, true, bce});
+    Painter p({ColourDepth::ansi_16, Charset::utf8, bce});
     p.set_terminal_columns(80);
     ReplayTerminal term;
     ScreenModel model = text_screen();
@@ -198,7 +213,7 @@ TEST(Painter, TrailingBlanksAreErasedWhereTheTerminalEraseInTheBackground) {
 
 // A wider terminal keeps its own colours right of the model: no erase there.
 TEST(Painter, NoEraseWhereTheTerminalIsWiderThanTheModel) {
-  Painter p({ColourDepth::ansi_16, true, true});
+  Painter p({ColourDepth::ansi_16, Charset::utf8, true});
   p.set_terminal_columns(100);
   ReplayTerminal term(100, 25);
   ScreenModel model;
@@ -210,7 +225,7 @@ TEST(Painter, NoEraseWhereTheTerminalIsWiderThanTheModel) {
 }
 
 TEST(Painter, AnOriginPlacesTheModelAndItsCursor) {
-  Painter p({ColourDepth::ansi_16, true, true});
+  Painter p({ColourDepth::ansi_16, Charset::utf8, true});
   p.set_origin(11, 4);
   p.set_terminal_columns(100);
   ReplayTerminal term(100, 30);
@@ -246,15 +261,39 @@ TEST(Painter, ColourForms) {
   EXPECT_EQ(console::sgr_for(0x06, ColourDepth::true_colour), "\x1b[0;38;2;170;85;0;48;2;0;0;0m");
 }
 
+TEST(Painter, PcColourForms) {
+  // bright yellow on blue, blinking: bold for the bright foreground
+  EXPECT_EQ(console::sgr_for(0x9E, ColourDepth::pc_16), "\x1b[0;1;33;44;5m");
+  EXPECT_EQ(console::sgr_for(0x06, ColourDepth::pc_16), "\x1b[0;33;40m");
+}
+
+// A PC terminal takes bold and blink off only by a reset.
+TEST(Painter, APcTerminalTurnsBrightnessOffByAReset) {
+  Painter p({ColourDepth::pc_16, Charset::cp437, true, true});
+  ScreenModel model;
+  model.at(0, 0) = {'a', 0x9E};
+  model.at(1, 0) = {'b', 0x1F};
+  model.at(2, 0) = {'c', 0x17};
+  const std::string bytes = p.paint(model);
+  EXPECT_TRUE(bytes.starts_with("\x1b[H\x1b[0;1;33;44;5ma\x1b[0;1;37;44mb\x1b[0;37;44mc"))
+      << testing::PrintToString(bytes);
+}
+
 TEST(Painter, GlyphsInUtf8AndAscii) {
   std::string s;
-  console::append_glyph(s, 0x01, true);
-  console::append_glyph(s, 0xCD, true);
-  console::append_glyph(s, 0x7F, true);
+  console::append_glyph(s, 0x01, Charset::utf8);
+  console::append_glyph(s, 0xCD, Charset::utf8);
+  console::append_glyph(s, 0x7F, Charset::utf8);
   EXPECT_EQ(s, "\u263A\u2550\u2302");
   s.clear();
-  for (std::uint8_t c : {0xC9, 0xCD, 0xBA, 0xB0, 0xDB, 0x41}) console::append_glyph(s, c, false);
+  for (std::uint8_t c : {0xC9, 0xCD, 0xBA, 0xB0, 0xDB, 0x41})
+    console::append_glyph(s, c, Charset::ascii);
   EXPECT_EQ(s, "+=|.#A");
+  // To a PC terminal the code page's own bytes, but for the codes it acts on.
+  s.clear();
+  for (std::uint8_t c : {0xCD, 0x02, 0x10, 0x1B, 0x0D, 0x07})
+    console::append_glyph(s, c, Charset::cp437);
+  EXPECT_EQ(s, "\xCD\x02\x10<!.");
 }
 
 // Rows are printed whole, black blanks included, so that a light terminal
@@ -266,7 +305,7 @@ TEST(FinalScreen, PrintsRowsInUseWhole) {
   s.at(0, 2) = {' ', 0x17};  // a blue blank is kept
   s.col = 0;
   s.row = 5;  // the cursor on row 6: rows 1-5 are printed
-  const std::string text = console::final_screen_text(s, {ColourDepth::ansi_16, true});
+  const std::string text = console::final_screen_text(s, {ColourDepth::ansi_16, Charset::utf8});
   const std::string blank_row = "\x1b[0;37;40m" + std::string(80, ' ') + "\x1b[0m\r\n";
   EXPECT_EQ(text, "\x1b[0;37;40mHi" + std::string(78, ' ') + "\x1b[0m\r\n" + blank_row +
                       "\x1b[0;37;44m \x1b[0;37;40m" + std::string(79, ' ') + "\x1b[0m\r\n" +
@@ -292,17 +331,14 @@ TEST(FinalScreen, SizeNoticeFitsTheTerminalItNames) {
   }
 }
 
-}  // namespace
-
-namespace {
-
-// What a TerminalOutput sends, read back through a pipe.
-std::string sent_by(bool pc_cursor_shape) {
+// What a TerminalOutput sends for a screen, read back through a pipe.
+std::string sent_by(console::TerminalStyle style, const ScreenModel& screen = {}) {
   int fds[2];
   EXPECT_EQ(pipe(fds), 0);
   {
-    console::TerminalOutput out(fds[1], {ColourDepth::ansi_16, true}, pc_cursor_shape);
-    out.finish(ScreenModel{});
+    console::TerminalOutput out(fds[1], style);
+    out.present(screen);
+    out.finish(screen);
   }
   close(fds[1]);
   std::string got;
@@ -316,14 +352,17 @@ std::string sent_by(bool pc_cursor_shape) {
 // Where the terminal takes DECSCUSR, the cursor is the PC's blinking
 // underline while the reader runs, and the terminal's own again at the end.
 TEST(TerminalOutput, TakesThePcCursorAndGivesItBack) {
-  const std::string shaped = sent_by(true);
+  console::TerminalStyle style{{ColourDepth::ansi_16, Charset::utf8}};
+  style.pc_cursor_shape = true;
+  const std::string shaped = sent_by(style);
   const auto on = shaped.find("\x1b[3 q");
   const auto off = shaped.find("\x1b[0 q");
   ASSERT_NE(on, std::string::npos);
   ASSERT_NE(off, std::string::npos);
   EXPECT_LT(on, off);
   EXPECT_LT(off, shaped.find("\x1b[?1049l"));  // before leaving the alternate screen
-  const std::string plain = sent_by(false);
+  style.pc_cursor_shape = false;
+  const std::string plain = sent_by(style);
   EXPECT_EQ(plain.find(" q"), std::string::npos);
 }
 

@@ -1,7 +1,9 @@
 // A small terminal for checking the painter by effect: it understands what
 // the painter sends (CUP, CUF, CUB, CUD, EL, SGR in every colour depth, CR,
 // LF, UTF-8), with autowrap off and erasing in the current background, and
-// keeps the cells. Anything else it is sent marks it confused.
+// keeps the cells. Anything else it is sent marks it confused. As a PC
+// terminal it takes code page 437 bytes, bright colours by bold, and wraps
+// as soon as its last column is written.
 #pragma once
 
 #include <algorithm>
@@ -29,6 +31,8 @@ struct ReplayTerminal {
   int row = 0;
   std::uint8_t attr = 0x07;
   bool confused = false;  // it was sent something it does not know
+  bool pc = false;        // a PC terminal, as above
+  bool bold = false;
 
   Cell& at(int c, int r) { return cells[static_cast<std::size_t>(r * columns + c)]; }
 
@@ -82,13 +86,13 @@ struct ReplayTerminal {
     return -1;
   }
 
-  void set_colour(int pc, bool background) {
-    if (pc < 0 || (background && pc > 7)) {
+  void set_colour(int colour, bool background) {
+    if (colour < 0 || (background && colour > 7)) {
       confused = true;
     } else if (background) {
-      attr = static_cast<std::uint8_t>((attr & 0x8F) | pc << 4);
+      attr = static_cast<std::uint8_t>((attr & 0x8F) | colour << 4);
     } else {
-      attr = static_cast<std::uint8_t>((attr & 0xF0) | pc);
+      attr = static_cast<std::uint8_t>((attr & 0xF0) | colour | (bold ? 8 : 0));
     }
   }
   // An extended colour at ps[i] (38 or 48); returns the index of its last part.
@@ -108,8 +112,12 @@ struct ReplayTerminal {
   void sgr(const std::vector<int>& ps) {
     for (std::size_t i = 0; i < ps.size(); ++i) {
       const int p = ps[i] < 0 ? 0 : ps[i];
+      const bool pc_form = p <= 1 || p == 5 || (p >= 30 && p <= 37) || (p >= 40 && p <= 47);
+      if (pc && !pc_form) confused = true;
       if (p == 0)
-        attr = 0x07;
+        attr = 0x07, bold = false;
+      else if (p == 1)
+        attr |= 0x08, bold = true;
       else if (p == 5)
         attr |= 0x80;
       else if (p == 25)
@@ -187,9 +195,19 @@ struct ReplayTerminal {
         confused = true;
     }
   }
-  // One UTF-8 character, drawn where the cursor is; autowrap is off.
+  // One UTF-8 character (a PC terminal: one byte), drawn where the cursor
+  // is; autowrap is off (a PC terminal: on at once).
   std::size_t glyph(const std::string& s, std::size_t i) {
     const auto b = static_cast<unsigned char>(s[i]);
+    if (pc) {
+      if (console::acts_on_pc_terminals(b)) confused = true;
+      at(col, row) = {b, attr};
+      if (++col == columns) {
+        col = 0;
+        line_feed();
+      }
+      return i + 1;
+    }
     const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
     char32_t cp = n == 1 ? b : (b & (0xFF >> (n + 1)));
     for (std::size_t k = 1; k < n && i + k < s.size(); ++k)

@@ -50,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   const auto depth = static_cast<console::ColourDepth>(in.ConsumeIntegralInRange(0, 2));
   const bool erase = in.ConsumeBool();
-  console::Painter utf8({depth, true, erase});
+  console::Painter utf8({depth, console::Charset::utf8, erase});
   utf8.set_terminal_columns(80);
-  console::Painter ascii({depth, false, erase});
+  console::Painter ascii({depth, console::Charset::ascii, erase});
   testing_support::ReplayTerminal term;
   console::ScreenModel model;
   for (int frame = 0; frame < 4 && in.remaining_bytes() > 0; ++frame) {
