@@ -307,10 +307,10 @@ def draw():
     return p
 
 
-def build():
+def build(size):
     canvas = draw()
     grid, phases = canvas.cells(), canvas.phases()
-    return scattered.movements(grid, phases, ARRANGEMENT, PICTURE.size, SEQUENCES), grid
+    return scattered.movements(grid, phases, ARRANGEMENT, size or PICTURE.size, SEQUENCES), grid
 
 
 if __name__ == '__main__':

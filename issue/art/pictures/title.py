@@ -58,7 +58,7 @@ def draw():
     return c
 
 
-def build():
+def build(size):
     canvas = draw()
     grid = canvas.cells()
     screen, placed = scattered.positions(grid, canvas.phases(), SEED)

@@ -28,6 +28,27 @@ DOUBLE = '╔╗╚╝═║'
 DOUBLE_TOP = '╒╕╘╛═│'     # double rules across, single down the sides
 
 
+def smooth(points, closed=True, steps=8):
+    """A curve through the points (Catmull-Rom), as many points as a
+    polygon or line needs to look round: sketch a shape by a few points."""
+    n = len(points)
+    out = []
+    segments = n if closed else n - 1
+    for i in range(segments):
+        p0 = points[(i - 1) % n] if closed or i > 0 else points[0]
+        p1, p2 = points[i], points[(i + 1) % n]
+        p3 = points[(i + 2) % n] if closed or i + 2 < n else points[-1]
+        for k in range(steps):
+            t = k / steps
+            t2, t3 = t * t, t * t * t
+            out.append(tuple(0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2
+                                    + (-a + 3 * b - 3 * c + d) * t3)
+                             for a, b, c, d in zip(p0, p1, p2, p3)))
+    if not closed:
+        out.append(points[-1])
+    return out
+
+
 class Mask:
     """A shape to fill, rim or outline: the same shapes as the canvas."""
 
@@ -90,8 +111,30 @@ class Mask:
         return out
 
 
+class Across:
+    """A gradient across a shape, column by column: t runs from 0 on its top
+    edge to 1 on its bottom edge, whatever their slope, so the bands of the
+    ramp follow the form (the shading of a body lit from above)."""
+
+    def __init__(self, ramp, mask, bias=0.0):
+        self.ramp, self.scale, self.bias = ramp, mask.scale, bias
+        width, height = mask.image.size
+        m = mask.image.load()
+        self.span = {}
+        for x in range(width):
+            ys = [y for y in range(height) if m[x, y] >= 128]
+            if ys:
+                self.span[x] = (ys[0], ys[-1] + 1)
+
+    def __call__(self, x, y):
+        px = min(int(x * self.scale), max(self.span))
+        top, bottom = self.span.get(px, (0, 1))
+        t = (y * self.scale - top) / max(bottom - top, 1)
+        return self.ramp.tone(t + self.bias)
+
+
 class Canvas:
-    def __init__(self, background=BLACK, scale=4, shade_bias=0.25):
+    def __init__(self, background=BLACK, scale=4, shade_bias=0.5):
         if scale % 2:
             raise ValueError('the scale must be even (a cell splits down the middle)')
         self.scale = scale
@@ -196,11 +239,14 @@ class Canvas:
     def cells(self):
         """The grid: cells by hand where there are any, else the best fit."""
         grid = Grid()
-        fitted = self._fit()
+        fitted, misfits = self._fit()
         for row in range(ROWS):
             for col in range(COLUMNS):
                 grid[col, row] = self.hand[col, row][0] if (col, row) in self.hand \
                     else fitted[row * COLUMNS + col]
+        # Cells painted as two plain halves that no cell can show (two bright
+        # colours, say): the artist's to repaint.  --draft lists them.
+        grid.misfits = [pos for pos in misfits if pos not in self.hand]
         return grid
 
     def phases(self):
@@ -214,7 +260,7 @@ class Canvas:
         width = COLUMNS * s
         data = list(self.image.getdata())
         fitter = _Fitter(self.shade_bias)
-        out = []
+        out, misfits = [], []
         for row in range(ROWS):
             for col in range(COLUMNS):
                 quads = [{}, {}, {}, {}]          # top-left, top-right, bottom-left, bottom-right
@@ -226,8 +272,12 @@ class Canvas:
                         ink = data[base + dx]
                         h = quads[q + (dx >= half)]
                         h[ink] = h.get(ink, 0) + 1
-                out.append(fitter.fit(quads))
-        return out
+                cell, error = fitter.fit(quads)
+                out.append(cell)
+                halves = (set(quads[0]) | set(quads[1]), set(quads[2]) | set(quads[3]))
+                if error and all(len(h) == 1 for h in halves):
+                    misfits.append((col, row))
+        return out, misfits
 
 
 # The glyph shapes: which colour (0 foreground, 1 background) each quadrant
@@ -256,13 +306,14 @@ class _Fitter:
         inks = set().union(*quads)
         if len(inks) == 1:
             (ink,) = inks
-            return _cell_of_ink(ink)
+            return _cell_of_ink(ink), 0
         colours = set()
-        has_mix = False
+        shaded = 0                       # pixels painted with a shade ink
         for ink in inks:
             a, b, q = paint.parts(ink)
             colours.update((a, b))
-            has_mix |= q != 4
+            if q != 4:
+                shaded = max(shaded, sum(quad.get(ink, 0) for quad in quads))
         colours = sorted(colours)
         best = None
 
@@ -281,7 +332,10 @@ class _Fitter:
                     rgbs = (RGB[a], RGB[b])
                     error = sum(self._error(q, rgbs[p]) for q, p in zip(quads, pattern))
                     consider(error, _two(ch, a, b))
-        bias = 1.0 if has_mix else 1.0 + self.shade_bias
+        # A shade where the cell was painted in one is the tone itself; elsewhere
+        # it is a mid tone for an edge, wanted only when a half block is worse.
+        pixels = sum(sum(quad.values()) for quad in quads)
+        bias = 1.0 if 2 * shaded > pixels else 1.0 + self.shade_bias
         for a in colours:
             for b in colours:
                 if a == b or b >= 8:
@@ -290,7 +344,7 @@ class _Fitter:
                     ink = paint.mix(a, b, q)
                     error = sum(self._error(quad, paint.rgb(ink)) for quad in quads)
                     consider(error * bias, Cell(SHADES[q - 1], a, b))
-        return best[1]
+        return best[1], best[0]
 
 
 def _solid(c):

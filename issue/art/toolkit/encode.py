@@ -225,8 +225,9 @@ class Encoding(NamedTuple):
 
 
 def encode(grid, size, layout=LINES, opening=TWO_CLEARS, end_row=24, menu=False):
-    """The screen's bytes, exactly size long.  end_row (1-25) is where the
-    cursor ends; menu: end with ESC[23;1H ESC[0m."""
+    """The screen's bytes, exactly size long (None: the shortest, for a
+    draft).  end_row (1-25) is where the cursor ends; menu: end with
+    ESC[23;1H ESC[0m."""
     targets = [(row * COLUMNS + col, look(grid[col, row]))
                for row in range(ROWS) for col in range(COLUMNS)
                if look(grid[col, row]) != ('solid', 0)]
@@ -236,6 +237,8 @@ def encode(grid, size, layout=LINES, opening=TWO_CLEARS, end_row=24, menu=False)
     pieces = [_step_options(s) for s in steps]
     pieces.append(_ending_options(cursor, (23 if menu else end_row - 1), layout, menu))
     shortest = len(opening.data) + sum(len(p[0][0]) for p in pieces)
+    if size is None:
+        return Encoding(opening.data + b''.join(p[0][0] for p in pieces), shortest, 0)
     gap = size - shortest
     if gap < 0:
         raise EncodingError('%d bytes over the size of %d: take %d bytes of drawing out'

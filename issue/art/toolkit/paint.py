@@ -39,13 +39,14 @@ def rgb(ink):
 
 class Ramp:
     """Colours from dark to light (or any order); tone(t), t in 0..1, walks
-    them a quarter at a time: c0, ░ of c1 on c0, ▒, ▓, c1, ░ of c2 on c1..."""
+    them a quarter at a time: c0, ░ of c1 on c0, ▒, ▓, c1, ░ of c2 on c1...
+    With shades=False it steps from colour to colour: flat bands."""
 
-    def __init__(self, *colours):
+    def __init__(self, *colours, shades=True):
         self.colours = colours
         self.tones = [colours[0]]
         for lo, hi in zip(colours, colours[1:]):
-            self.tones += [mix(hi, lo, q) for q in (1, 2, 3)] + [hi]
+            self.tones += ([mix(hi, lo, q) for q in (1, 2, 3)] if shades else []) + [hi]
 
     def tone(self, t):
         t = min(max(t, 0.0), 1.0)

@@ -6,6 +6,9 @@
                                 byte for byte; writes nothing; status 1 if
                                 they differ or the screen fails its checks
     pictures/NAME.py --render PNG   also render it with ansilove to PNG
+    pictures/NAME.py --draft PNG    while drawing: the shortest encoding,
+                                whatever its size, rendered; says how many
+                                bytes are still to draw (+) or to cut (-)
 
 The screen's size comes from the catalogue (issue/art/catalogue.txt).  The
 bytes are checked through the product's interpreter (verify.py): every cell
@@ -74,17 +77,29 @@ def render(file_bytes, png):
 
 
 def run(picture, build):
-    """build() -> (screen bytes, design Grid).  Reads the command line."""
+    """build(size) -> (screen bytes, design Grid), size None for the
+    shortest encoding.  Reads the command line."""
     parser = argparse.ArgumentParser(description='Make %s.' % picture.path)
     parser.add_argument('--check', action='store_true',
                         help='compare with the committed file; write nothing')
     parser.add_argument('--render', metavar='PNG', help='render the screen with ansilove')
+    parser.add_argument('--draft', metavar='PNG', help='render the shortest encoding')
     args = parser.parse_args()
     name = picture.path
     try:
-        screen, design = build()
+        screen, design = build(None if args.draft else picture.size)
     except EncodingError as e:
         sys.exit('%s: %s' % (name, e))
+    if args.draft:
+        render(signed(screen, picture.sauce), args.draft)
+        for p in verify.problems(screen, design, picture.end_row)[:20]:
+            print('%s: %s' % (name, p), file=sys.stderr)
+        for col, row in getattr(design, 'misfits', []):
+            print('%s: cell %d,%d (column, row) cannot show the two halves painted on it'
+                  % (name, col + 1, row + 1), file=sys.stderr)
+        print('%s: %d bytes drawn, %d wanted: %+d to go' % (
+            name, len(screen), picture.size, picture.size - len(screen)))
+        return
     problems = []
     if len(screen) != picture.size:
         problems.append('%d bytes, not %d' % (len(screen), picture.size))
