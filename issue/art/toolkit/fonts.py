@@ -146,13 +146,35 @@ def blocks(canvas, font, text, col, row, fg, bg=BLACK, gap=1, top=0, pad=0):
     return width, rows
 
 
-def cells(canvas, font, text, col, row, fg, bg=BLACK, gap=1, shadow=None):
+def inside(font, text, gap=1):
+    """The empty cells the letters enclose (their counters closed on every
+    side): what an outline font fills."""
+    drawn = {(x, y) for x, y, _ in font.layout(text, gap)}
+    width, height = font.width(text, gap), font.height
+    outside, todo = set(), [(x, y) for x in range(-1, width + 1) for y in (-1, height)]
+    todo += [(x, y) for y in range(height) for x in (-1, width)]
+    while todo:
+        x, y = todo.pop()
+        if (x, y) in outside or (x, y) in drawn or not (-1 <= x <= width and -1 <= y <= height):
+            continue
+        outside.add((x, y))
+        todo += [(x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)]
+    return {(x, y) for x in range(width) for y in range(height)} - drawn - outside
+
+
+def cells(canvas, font, text, col, row, fg, bg=BLACK, gap=1, shadow=None, fill=None):
     """Set text in a cell font: fg is a colour or a list (one per row);
-    shadow (char, colour) is put one cell down and right of every drawn
+    fill (char, colour) goes in the cells the letters enclose; shadow
+    (char, colour) is put one cell down and right of every drawn or filled
     cell where the letters leave it empty.  Returns the column after it."""
     if font.kind != 'cells':
         raise ValueError('font %s is not a cell font' % font.name)
     drawn = font.layout(text, gap)
+    if fill is not None:
+        ch, colour = fill
+        for x, y in sorted(inside(font, text, gap)):
+            canvas.put(col + x, row + y, ch, colour, bg)
+            drawn.append((x, y, None))
     taken = {(x, y) for x, y, _ in drawn}
     if shadow is not None:
         ch, colour = shadow
@@ -160,5 +182,6 @@ def cells(canvas, font, text, col, row, fg, bg=BLACK, gap=1, shadow=None):
             if (x + 1, y + 1) not in taken:
                 canvas.put(col + x + 1, row + y + 1, ch, colour, bg)
     for x, y, c in drawn:
-        canvas.put(col + x, row + y, c, fg[y] if isinstance(fg, (list, tuple)) else fg, bg)
+        if c is not None:
+            canvas.put(col + x, row + y, c, fg[y] if isinstance(fg, (list, tuple)) else fg, bg)
     return col + font.width(text, gap)
