@@ -96,27 +96,21 @@ def forms(key):
             out.append((' ', None, c, False))
         return out
     if kind == 'halves':
-        _, top, bottom = key
-        out = []
-        if bottom < 8:
-            out.append((UPPER, top, bottom, False))
-        if top < 8:
-            out.append((LOWER, bottom, top, False))
-        return out
+        return _both_ways(UPPER, LOWER, key[1], key[2])
     if kind == 'sides':
-        _, left, right = key
-        out = []
-        if right < 8:
-            out.append((LEFT, left, right, False))
-        if left < 8:
-            out.append((RIGHT, right, left, False))
-        return out
+        return _both_ways(LEFT, RIGHT, key[1], key[2])
     _, a, b, quarters = key          # a at quarters/4 over b
+    return _both_ways(SHADES[quarters - 1], SHADES[3 - quarters], a, b)
+
+
+def _both_ways(glyph, swapped, first, second):
+    """A two-colour glyph showing first in its ink and second around it, and
+    its swapped twin; the background must be dim."""
     out = []
-    if b < 8:
-        out.append((SHADES[quarters - 1], a, b, False))
-    if a < 8:
-        out.append((SHADES[3 - quarters], b, a, False))
+    if second < 8:
+        out.append((glyph, first, second, False))
+    if first < 8:
+        out.append((swapped, second, first, False))
     return out
 
 
