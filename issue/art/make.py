@@ -6,6 +6,7 @@
                              every hand-made one (SAUCE record, format, size);
                              writes nothing; status 1 on any difference
     make.py --render DIR     a PNG of every drawn screen in DIR, by ansilove
+                             (with --check: compare, render, write no screen)
     make.py                  run every picture script, writing its screen
 
 The catalogue must name every screen under issue/content/ that carries a
