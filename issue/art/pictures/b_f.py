@@ -94,6 +94,8 @@ def gator_pixels():
     return px
 
 
+# Drips under the lettering: (column from its left, length in pixels).
+DRIPS = [(1, 2), (10, 1), (17, 3), (26, 1), (36, 2), (44, 3), (54, 2), (62, 1)]
 BANK_AT = (16, 17)
 BANK = "░▒▓█▓▓█▓▒▓██▓██▓▓█▓███▓▓▓█▓█▓▓██▓▓▓███▓█▓██▓▒░"
 # The bayou beyond the bank: ripples (column, row, length, colour), the
@@ -127,10 +129,11 @@ def draw():
     font = fonts.load('bayou')
     x = (80 - font.width('BYTE BAYOU')) // 2
     fonts.letter(c, font, 'BYTE BAYOU', x, 2, [YELLOW] * 2 + [LIGHT_GREEN] * 4 + [GREEN])
-    c.text(21, 5, 'Cajun cooking and a bayou full of files', BROWN)
+    for dx, length in DRIPS:                   # swamp water running off the letters
+        c.rectangle((x + dx, 9, x + dx + 1, 9 + length), GREEN)
+    c.text(21, 6, 'Cajun cooking and a bayou full of files', BROWN)
     c.runs(2, 19, [('Andre "Gator" Fontaine', WHITE), (', sysop', GREY)])
     c.runs(2, 21, [('555-0152', YELLOW), ('  Oxbow  2400/9600 baud', GREY)])
-    c.text(2, 23, '"Pass a good time, cher!"', BROWN)
     c.text(72, 24, 'rook/cu', DARK_GREY)
     return c
 
