@@ -11,11 +11,10 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
-from toolkit.canvas import Across, Canvas, smooth  # noqa: E402
+from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, DARK_GREY, GREEN, GREY,  # noqa: E402
-                             LIGHT_BLUE, LIGHT_GREEN, WHITE, YELLOW, CYAN, LIGHT_CYAN, RED, LIGHT_RED)
+                             LIGHT_BLUE, LIGHT_GREEN, WHITE, YELLOW)
 from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
-from toolkit.paint import Linear, Ramp, Radial, mix  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -24,7 +23,7 @@ PICTURE = Picture('b/f.ans', Sauce('Byte Bayou', 'Rook', 'Cobalt Union', '199206
 # The gator, facing left, in half-block pixels (a column and half a row
 # each, from GATOR_AT).  The moon is above and behind him: his back catches
 # it, his belly is in shadow.  The body and tail lie between the contours
-# BACK (his lit ridge) and BELLY, shaded by how deep a cell lies between
+# BACK (his lit ridge) and BELLY, coloured by how deep a pixel lies between
 # them; the head and the legs are drawn pixel by pixel: L light green,
 # G green, D dark grey, Y yellow, W white, k black, '.' nothing.
 GATOR_AT = (3, 18)
@@ -54,8 +53,7 @@ LEGS = [  # x 24-55, from y 10: the near legs, lit along their front
 ]
 SCUTES = range(34, 73)
 COLOURS = {'L': LIGHT_GREEN, 'G': GREEN, 'D': DARK_GREY, 'Y': YELLOW, 'W': WHITE, 'k': BLACK}
-# Cell by cell down the flank: a quarter of light on the green, the green,
-# the green going into shadow, the shadow.
+# Down the flank, by depth: the light on his back, the green, the shadow.
 FLANK = [(0.2, LIGHT_GREEN), (0.74, GREEN), (float('inf'), DARK_GREY)]
 
 
@@ -106,9 +104,6 @@ RIPPLES = [(63, 17, 3, LIGHT_BLUE), (66, 17, 5, YELLOW), (74, 17, 4, LIGHT_BLUE)
            (75, 20, 3, BLUE)]
 STARS = [(8, 7, '.', GREY), (30, 8, '∙', WHITE), (47, 7, '.', GREY), (57, 9, '∙', GREY),
          (77, 6, '.', WHITE)]
-COLOURS = {'L': LIGHT_GREEN, 'G': GREEN, 'n': mix(LIGHT_GREEN, GREEN, 1),
-           'm': mix(DARK_GREY, GREEN, 2), 'D': DARK_GREY,
-           'Y': YELLOW, 'W': WHITE, 'k': BLACK}
 
 
 def draw():

@@ -2,11 +2,10 @@
 """The News and Views menu (v/menu.ans), by Sable of Lumen.
 
 N and V drawn large in double-line box drawing, filled; the section's name
-and the issue beside them, a meteor over the banner for the Sky Watch; the
-three stories, each with a small sign of its own (a star, a desk lamp, a
-disk); the way back.  Like every menu it opens with a clear, a black
-background and a second clear, is drawn by cursor positioning and ends
-with ESC[23;1H ESC[0m.
+and the issue beside them; a meteor falling past the banner for the Sky
+Watch; the three stories and the way back.  Like every menu it opens with a
+clear, a black background and a second clear, is drawn by cursor
+positioning and ends with ESC[23;1H ESC[0m.
 """
 import os
 import sys
@@ -14,8 +13,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
-                             LIGHT_CYAN, WHITE, YELLOW)
+from toolkit.colours import (BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN, WHITE,  # noqa: E402
+                             YELLOW)
 from toolkit.encode import BLACK_CLEAR, POSITIONS, encode  # noqa: E402
 from toolkit.paint import Linear, Ramp  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
@@ -23,8 +22,8 @@ from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('v/menu.ans', Sauce('News and Views menu', 'Sable', 'Lumen', '19920601'))
 
-# A meteor over the banner, for the Sky Watch: it falls from the upper
-# right, its trail cooling from white to the red-brown of embers.
+# A meteor, for the Sky Watch: it falls from the upper right, its white
+# head trailing yellow, then brown, then grey.
 HEAD, TAIL = (57.5, 16.5), (79, 6)
 TRAIL = Ramp(YELLOW, BROWN, DARK_GREY, shades=False)
 STARS = [(47, 6, '.'), (66, 1, '∙'), (74, 8, '.')]
