@@ -1,0 +1,322 @@
+#!/usr/bin/python3
+"""NewsStand ad K, Thunder Road BBS (b/k.ans), by Rook of Cobalt Union.
+
+Storm clouds over a desert highway at dusk, a muscle car heading into it,
+a bolt splitting THUNDER from ROAD; road signs with the board's number and
+speeds, three panels of what the board holds, a bar along the foot.  The
+screen assembles itself on the caller's console: the scenery first, then
+the lightning, the name, the signs, and the small print last, each phase
+dropped in scattered bursts (scattered.movements).
+
+    b_k.py --search    print arrangements that land on the size (a minute)
+"""
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from toolkit import fonts, scattered  # noqa: E402
+from toolkit.canvas import Canvas  # noqa: E402
+from toolkit.cells import COLUMNS as W  # noqa: E402
+from toolkit.colours import (BLACK, BLUE, BROWN, CYAN, DARK_GREY, GREEN, GREY,  # noqa: E402
+                             LIGHT_BLUE, LIGHT_CYAN, LIGHT_MAGENTA, LIGHT_RED, MAGENTA, RED,
+                             WHITE, YELLOW)
+from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.sauce import Sauce  # noqa: E402
+
+PICTURE = Picture('b/k.ans', Sauce('Thunder Road', 'Rook', 'Cobalt Union', '19920614'))
+SEQUENCES = 3138
+# The arrangement: seed, mean run length, runs per burst, burst reach, and
+# the share of bursts that are sparks.  Found with --search; change them
+# only together with the picture.
+ARRANGEMENT = (3, 1.0, 5, 12, 0.8)
+SKY = BLUE
+
+
+def value_noise(seed, w, h, cell):
+    """Smooth deterministic noise in [0,1] on a w x h grid."""
+    r = random.Random(seed)
+    gw, gh = w // cell + 2, h // cell + 2
+    g = [[r.random() for _ in range(gw)] for _ in range(gh)]
+
+    def at(x, y):
+        fx, fy = x / cell, y / cell
+        ix, iy = int(fx), int(fy)
+        tx, ty = fx - ix, fy - iy
+        tx, ty = tx * tx * (3 - 2 * tx), ty * ty * (3 - 2 * ty)
+        a = g[iy][ix] * (1 - tx) + g[iy][ix + 1] * tx
+        b = g[iy + 1][ix] * (1 - tx) + g[iy + 1][ix + 1] * tx
+        return a * (1 - ty) + b * ty
+    return at
+
+
+def draw_sky(p):
+    """Storm clouds over rows 1-10, a red glow low on the horizon."""
+    n1 = value_noise(7, W, 24, 9)
+    n2 = value_noise(19, W, 24, 4)
+    for y in range(10):
+        for x in range(W):
+            v = 0.65 * n1(x, y * 2.2) + 0.35 * n2(x, y * 2.2)
+            v -= max(0, y - 5) * 0.05    # the clouds thin out near the horizon
+            if y == 9:
+                glow = ['░', '▒', '▓'][int(v * 2.9) % 3] if v > 0.35 else '░'
+                p.put(x, y, glow, RED, MAGENTA)
+            elif y == 8:
+                if v < 0.55:
+                    p.put(x, y, '▄', MAGENTA, SKY)
+                else:
+                    p.put(x, y, '▒', DARK_GREY, SKY)
+            elif v > 0.66:
+                p.put(x, y, '▓', DARK_GREY, SKY)
+            elif v > 0.55:
+                p.put(x, y, '▒', DARK_GREY, SKY)
+            elif v > 0.44:
+                p.put(x, y, '░', DARK_GREY, SKY)
+            elif v > 0.37:
+                p.put(x, y, '░', GREY, SKY)
+            else:
+                p.put(x, y, ' ', GREY, SKY)
+
+
+def draw_title(p):
+    """THUNDER ROAD in 5-row block letters, a fire gradient, a drop shadow."""
+    font = fonts.load('thunder')
+    cells = []
+    x = 1
+    for word in ('THUNDER', 'ROAD'):
+        cells += [(x + cx, 1 + cy, c) for cx, cy, c in font.layout(word)]
+        x += font.width(word) + 1 + 2
+    solid = {(cx, cy) for cx, cy, _ in cells}
+    for cx, cy, _ in cells:                      # the shadow first
+        if (cx + 1, cy + 1) not in solid and cx + 1 < W:
+            p.put(cx + 1, cy + 1, '█', BLACK, SKY)
+    fire = ['█', '▓', '▒', '░']                  # yellow on red, then red
+    halves = [YELLOW, YELLOW, BROWN, LIGHT_RED, RED]
+    for cx, cy, c in cells:
+        r = cy - 1
+        if c == '█':
+            if r < 4:
+                p.put(cx, cy, fire[r], YELLOW, RED)
+            else:
+                p.put(cx, cy, '▓', RED, BLACK)
+        else:
+            p.put(cx, cy, c, halves[r], SKY)
+
+
+def draw_bolt(p):
+    """A bolt splitting THUNDER from ROAD and striking the flats; a fork."""
+    # (column, half-row) points of the main stroke and of the fork
+    main = [(43, 0), (47, 1), (49, 2), (50, 4), (50, 7), (51, 9), (50, 11),
+            (52, 12), (54, 13), (53, 15), (54, 16), (55, 17), (55, 19)]
+    fork = [(52, 12), (49, 14), (47, 15), (46, 17), (44, 19)]
+    lit = set()
+
+    def stroke(pts, fg, blink):
+        px = set()
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            steps = max(abs(x1 - x0), abs(y1 - y0)) * 2
+            for i in range(steps + 1):
+                t = i / steps
+                px.add((round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t)))
+        for y in range(10):
+            for x in range(W):
+                top, bot = (x, 2 * y) in px, (x, 2 * y + 1) in px
+                if not (top or bot):
+                    continue
+                c = '█' if top and bot else '▀' if top else '▄'
+                p.put(x, y, c, fg, p.hand[x, y][0].bg, blink)
+                lit.update({(x - 1, y), (x + 1, y)})
+    stroke(fork, YELLOW, True)
+    stroke(main, WHITE, False)
+    for x, y in lit:                         # clouds lit up beside the bolt
+        if 0 <= x < W and p.hand[x, y][0].ch in ' ░▒▓' and p.hand[x, y][0].bg == SKY:
+            p.put(x, y, '░▒'[y % 2], LIGHT_CYAN, SKY)
+
+
+CAR_LEFT = ["....BBBs",      # the left half of a muscle car seen from behind,
+            "...Bgggg",      # in half-rows; the right half is its mirror
+            "..BBgggw",
+            "BBBBBBBs",
+            "ttttBBBs",
+            "BBBBBBpp",
+            "cccccccc",
+            "kkk....."]
+CAR = [row + row[::-1] for row in CAR_LEFT]
+
+
+def road_pixels():
+    """Materials of the 80 x 12 half-row pixels of the road scene (rows 11-16)."""
+    m = [['G'] * W for _ in range(12)]
+    for py in range(12):
+        hw = 0.6 + 1.75 * py
+        for x in range(W):
+            d = abs(x - 39)
+            if d < hw - 1.8:
+                m[py][x] = 'R'
+            elif d < hw:
+                m[py][x] = 'L' if py > 4 else 'l'
+        z = 9.0 / (py + 1.2)                     # depth along the road
+        if (z * 1.6) % 1 < 0.55:
+            m[py][39] = 'D'
+    for r, line in enumerate(CAR):
+        for c, v in enumerate(line):
+            if v != '.':
+                m[4 + r][42 + c] = v
+    return m
+
+
+SOLID = {'G': BLACK, 'R': BLACK, 'L': WHITE, 'l': GREY, 'D': YELLOW,
+         'B': RED, 'g': BLUE, 'w': LIGHT_CYAN, 's': WHITE, 't': LIGHT_RED,
+         'p': WHITE, 'c': GREY, 'k': BLACK}
+
+
+def draw_road(p):
+    m = road_pixels()
+    tex = value_noise(3, W, 12, 3)
+    for y in range(6):
+        for x in range(W):
+            t, b = m[2 * y][x], m[2 * y + 1][x]
+            if t == b == 'G':
+                v = tex(x, y * 2) + y * 0.05
+                p.put(x, 10 + y, '▒' if v > 0.6 else '░', BROWN, BLACK)
+                continue
+            if t == b == 'R':
+                p.put(x, 10 + y, '░' if (x * 7 + y * 3) % 11 == 0 else ' ', DARK_GREY, BLACK)
+                continue
+            ct, cb = SOLID[t], SOLID[b]
+            if ct == cb:
+                p.put(x, 10 + y, '█', ct, BLACK)
+            elif cb < 8:
+                p.put(x, 10 + y, '▀', ct, cb)
+            elif ct < 8:
+                p.put(x, 10 + y, '▄', cb, ct)
+            else:
+                p.put(x, 10 + y, '▀', ct, cb & 7)
+
+
+def draw_mesas(p):
+    """Black flat-topped hills against the glow on row 10."""
+    row = "  ▄▄▄▄▄                   ▄▄███▄▄           ▄▄▄▄▄▄▄                    ▄▄▄  "
+    for x, c in enumerate(row):
+        if c != ' ':
+            p.put(x, 9, c, BLACK, MAGENTA)
+
+
+def sign(p, x0, y0, w, lines, frame, fg, bg, post):
+    for y in range(y0, y0 + len(lines) + 2):
+        p.text(x0, y, ' ' * w, fg, bg)
+    tl, tr, bl, br, hz, vt = frame
+    p.text(x0, y0, tl + hz * (w - 2) + tr, fg, bg)
+    p.text(x0, y0 + len(lines) + 1, bl + hz * (w - 2) + br, fg, bg)
+    for i, (text, colour) in enumerate(lines):
+        p.put(x0, y0 + 1 + i, vt, fg, bg)
+        p.put(x0 + w - 1, y0 + 1 + i, vt, fg, bg)
+        p.text(x0 + 1 + (w - 2 - len(text)) // 2, y0 + 1 + i, text, colour, bg)
+    for px in (x0 + 4, x0 + w - 5):
+        for y in range(y0 + len(lines) + 2, 16):
+            p.put(px, y, '▐', post)
+            p.put(px + 1, y, '▌', DARK_GREY)
+
+
+def draw_signs(p):
+    sign(p, 1, 8, 21, [("NEXT EXIT »", YELLOW), ("DIAL 555-0186", WHITE),
+                       ("SYSOP BUCK DAWSON", WHITE), ("OPEN 24 HOURS", WHITE)],
+         "╔╗╚╝═║", WHITE, GREEN, GREY)
+    sign(p, 58, 8, 21, [("SPEED LIMIT", BLACK), ("14,400 BPS", RED),
+                        ("300 baud and up", BLACK), ("v.32bis  v.42bis", BLACK)],
+         "┌┐└┘─│", BLACK, GREY, GREY)
+
+
+def box(p, x0, y0, w, h, title, frame, heading, lines):
+    for y in range(y0, y0 + h):
+        p.text(x0, y, ' ' * w, GREY)
+    p.text(x0, y0, '╒' + '═' * (w - 2) + '╕', frame)
+    p.text(x0 + 2, y0, '╡ ', frame)
+    p.text(x0 + 4, y0, title, heading)
+    p.text(x0 + 4 + len(title), y0, ' ╞', frame)
+    p.text(x0, y0 + h - 1, '└' + '─' * (w - 2) + '┘', frame)
+    for y in range(y0 + 1, y0 + h - 1):
+        p.put(x0, y, '│', frame)
+        p.put(x0 + w - 1, y, '│', frame)
+    p.phase += 1
+    for i, runs in enumerate(lines):
+        p.runs(x0 + 2, y0 + 1 + i, runs)
+    p.phase -= 1
+
+
+def draw_panels(p):
+    body, key = GREY, YELLOW
+    box(p, 0, 17, 27, 7, "FILE LANES", BROWN, key, [
+        [("780", key), (" megabytes on-line", body)],
+        [("48", key), (" file areas + CD-ROM", body)],
+        [("Hot rod & repair texts", body)],
+        [("New uploads every night", body)],
+        [("No ratios first ", body), ("30", key), (" days", body)]])
+    net, dots = LIGHT_CYAN, LIGHT_BLUE
+    box(p, 27, 17, 26, 7, "MESSAGE NETS", CYAN, net, [
+        [("KiteNet", net), (" ...... ", dots), ("30 conf", body)],
+        [("RoadNet", net), (" ..... ", dots), ("car talk", body)],
+        [("SpokeNet", net), (" .. ", dots), ("two wheels", body)],
+        [("GearJam", net), (" ....... ", dots), ("trade", body)],
+        [("Mail tossed at 3:00 am", CYAN)]])
+    door, mark = LIGHT_MAGENTA, LIGHT_RED
+    box(p, 53, 17, 27, 7, "DOOR GAMES", MAGENTA, door, [
+        [("» ", mark), ("Asphalt Kings", body)],
+        [("» ", mark), ("Drag Strip Duel  ", body), ("NEW!", YELLOW, True)],
+        [("» ", mark), ("Trucker's Gamble", body)],
+        [("» ", mark), ("Pit Stop Poker", body)],
+        [("» ", mark), ("Bootlegger Run", body)]])
+
+
+def draw_ribbon(p):
+    text = " WHERE THE MODEMS ROAR AND THE FILES RUN HOT "
+    x = (W - len(text)) // 2
+    p.text(0, 16, '─' * W, RED)
+    p.text(x - 3, 16, '═≡', LIGHT_RED)
+    p.text(x + len(text) + 1, 16, '≡═', LIGHT_RED)
+    p.text(x - 1, 16, '[', LIGHT_RED)
+    p.text(x + len(text), 16, ']', LIGHT_RED)
+    p.text(x, 16, text, WHITE)
+    p.text(W - 9, 16, 'rook/cu', RED)        # the artist's tag in the rule
+
+
+def draw_bar(p):
+    p.text(0, 24, ' ' * W, WHITE, RED)
+    runs = [(" Thunder Road BBS ", YELLOW), ("■", BLACK), (" call ", WHITE),
+            ("555-0186", YELLOW), (" tonight ", WHITE), ("■", BLACK),
+            (" KiteNet mail ", WHITE), ("■", BLACK), (" put the pedal down! ", WHITE)]
+    p.runs((W - 1 - sum(len(t) for t, _ in runs)) // 2, 24, runs, RED)
+
+
+def draw():
+    p = Canvas()
+    p.phase = 0                  # the scenery lands first,
+    draw_sky(p)
+    draw_mesas(p)
+    draw_road(p)
+    p.phase = 1                  # then the lightning strikes,
+    draw_bolt(p)
+    p.phase = 2                  # the name slams in over it,
+    draw_title(p)
+    p.phase = 3                  # the signs and frames go up,
+    draw_signs(p)
+    draw_ribbon(p)
+    draw_panels(p)               # (their text lands in phase 4)
+    p.phase = 4                  # and the small print comes last.
+    draw_bar(p)
+    return p
+
+
+def build(size):
+    canvas = draw()
+    grid, phases = canvas.cells(), canvas.phases()
+    return scattered.movements(grid, phases, ARRANGEMENT, size or PICTURE.size, SEQUENCES), grid
+
+
+if __name__ == '__main__':
+    if '--search' in sys.argv:
+        canvas = draw()
+        for found in scattered.search(canvas.cells(), canvas.phases(), PICTURE.size, SEQUENCES):
+            print(*found)
+        sys.exit()
+    run(PICTURE, build)
