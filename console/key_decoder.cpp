@@ -44,16 +44,17 @@ constexpr KeyForms builtin_keys[] = {
 };
 // clang-format on
 
-// More held bytes than the longest key string or report takes.
-constexpr std::size_t max_sequence = 32;
+// More held bytes than the longest key string or report takes (xterm's
+// primary device attributes run to 38).
+constexpr std::size_t max_sequence = KeyDecoder::max_held_bytes;
 
 constexpr int esc_wait_ms = 50;       // how long a lone ESC waits to become a sequence
 constexpr int string_wait_ms = 2000;  // how long a string's next byte may take
-constexpr std::size_t kept_strings = 8;
+constexpr std::size_t kept_answers = 8;
 
 // What the bytes at the front of the held ones make, and how many it takes.
 struct Decoded {
-  enum class Gives : std::uint8_t { nothing, code, extended, end, string };
+  enum class Gives : std::uint8_t { nothing, code, extended, end, string, report };
   std::size_t length = 0;  // 0: more bytes must come to decide
   Gives gives = Gives::nothing;
   std::uint8_t code = 0;  // the code, an extended key's scan code, or a string's introducer
@@ -87,12 +88,15 @@ std::optional<Decoded> table_key(const std::vector<KeyString>& table, std::strin
 }
 
 // ESC [ and no key of the table: swallowed through its final byte. The X10
-// mouse report has three bytes after its final 'M'.
+// mouse report has three bytes after its final 'M'. A device attributes
+// report (a private marker, final 'c') is an answer, kept.
 Decoded unknown_csi(std::string_view held) {
   if (held.size() >= 3 && held[2] == 'M') return held.size() >= 6 ? swallowed(6) : more_needed;
   for (std::size_t i = 2; i < held.size(); ++i) {
     const auto b = static_cast<std::uint8_t>(held[i]);
-    if (b >= 0x40 && b <= 0x7E) return swallowed(i + 1);
+    if (b < 0x40 || b > 0x7E) continue;
+    const bool report = b == 'c' && (held[2] == '?' || held[2] == '>' || held[2] == '=');
+    return report ? Decoded{i + 1, Decoded::Gives::report, 0} : swallowed(i + 1);
   }
   return more_needed;
 }
@@ -267,9 +271,13 @@ std::size_t KeyDecoder::skip_string(std::string_view bytes) {
 
 void KeyDecoder::end_string() {
   skip_ = Skip::none;
-  if (strings_.size() == kept_strings) strings_.pop_front();
-  strings_.push_back(std::move(string_));
+  keep_answer(std::move(string_));
   string_.clear();
+}
+
+void KeyDecoder::keep_answer(std::string answer) {
+  if (answers_.size() == kept_answers) answers_.pop_front();
+  answers_.push_back(std::move(answer));
 }
 
 // An answer to the reader's question (ESC [ ? ... c) may come as slowly as a
@@ -306,6 +314,9 @@ std::size_t KeyDecoder::take_one(std::string_view held) {
       break;
     case Decoded::Gives::end:
       end_typed_ = true;
+      break;
+    case Decoded::Gives::report:
+      keep_answer(std::string(held.substr(1, d.length - 1)));
       break;
     case Decoded::Gives::string:
       skip_ = Skip::string;

@@ -39,6 +39,9 @@ class KeyDecoder {
   static constexpr std::size_t max_string_bytes = 4096;
   // Of each string, this much is kept for whoever asked for it.
   static constexpr std::size_t kept_string_bytes = 256;
+  // The most bytes that wait to be decided; a sequence that grows longer is
+  // dropped through its final byte.
+  static constexpr std::size_t max_held_bytes = 64;
 
   // Earlier entries win where two give the same bytes. The charset is the
   // terminal's: what a typed byte above 0x7F means. With nul_scan_codes, a
@@ -55,16 +58,16 @@ class KeyDecoder {
   // How long undecided bytes wait for more: short for an ESC that may be
   // the key, long for a string a slow link may still be sending.
   int decision_wait_ms() const;
-  // How many bytes wait to be decided: at most 32 (a sequence that grows
-  // longer is dropped through its final byte).
+  // How many bytes wait to be decided: at most max_held_bytes.
   std::size_t held_bytes() const { return held_.size(); }
   std::deque<KeyEvent>& events() { return events_; }
   const std::deque<KeyEvent>& events() const { return events_; }
   // Ctrl-C was typed: the reader is to end, whatever keys came before it.
   bool end_typed() const { return end_typed_; }
-  // The terminal's strings that ended (their introducer, then up to
-  // kept_string_bytes of their content), oldest first; the last few only.
-  std::deque<std::string>& strings() { return strings_; }
+  // The terminal's answers, oldest first, the last few only: each string
+  // that ended (its introducer, P ] _ ^ or X, then up to kept_string_bytes of
+  // its content) and each device attributes report ("[?64;1c", "[>41;379;0c").
+  std::deque<std::string>& answers() { return answers_; }
 
  private:
   enum class Skip : std::uint8_t { none, sequence, string, string_escape };
@@ -78,6 +81,7 @@ class KeyDecoder {
   std::size_t skip(std::string_view bytes);
   std::size_t skip_string(std::string_view bytes);
   void end_string();
+  void keep_answer(std::string answer);
   void queue(std::initializer_list<std::uint8_t> codes);
 
   std::vector<KeyString> table_;
@@ -88,7 +92,7 @@ class KeyDecoder {
   std::size_t string_bytes_ = 0;  // of the string being skipped
   std::string string_;            // its introducer and the start of its content
   std::deque<KeyEvent> events_;
-  std::deque<std::string> strings_;
+  std::deque<std::string> answers_;
   bool end_typed_ = false;
 };
 

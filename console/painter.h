@@ -46,6 +46,11 @@ class Painter {
   const std::string& paint(const ScreenModel& target);
   // The terminal's contents are unknown (new, cleared or resized): repaint all.
   void invalidate() { valid_ = false; }
+  // Draws in other colours from now on (a terminal found to draw 24-bit colour).
+  void set_depth(ColourDepth depth) {
+    options_.depth = depth;
+    invalidate();
+  }
   // The terminal cell (1-based) where the model's top-left cell is drawn;
   // 1,1 unless set. Every cursor position is relative to it. Repaints all.
   void set_origin(int col, int row);

@@ -5,15 +5,17 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <optional>
 
 #include "console/backend.h"
-#include "console/colour_query.h"
+#include "console/crlf_stream.h"
 #include "console/last_resort.h"
 #include "console/redirected.h"
 #include "console/settings.h"
 #include "console/signals.h"
 #include "console/terminal.h"
+#include "console/terminal_query.h"
 #include "console/terminfo.h"
 
 namespace console {
@@ -25,8 +27,9 @@ std::optional<TerminalOutput> terminal_output;
 std::optional<RedirectedKeys> redirected_keys;
 std::optional<TerminalKeys> terminal_keys;
 
-// How long a terminal has to answer what it is asked at start.
-constexpr int colour_query_wait_ms = 300;
+// How long a terminal has to answer what it is asked at start; an answer
+// that comes later still counts (TerminalOutput::late_answer).
+constexpr int answer_wait_ms = 300;
 
 // A closed standard descriptor would be taken by the next file the console
 // opens (the signal pipe, say) and read or written as if it were the input or
@@ -61,22 +64,27 @@ void start_console() {
   } else {
     keys = &redirected_keys.emplace(STDIN_FILENO);
   }
-  // With the keys raw, a terminal that says nothing of 24-bit colour is
-  // asked; a PC terminal is never asked (it might print the question).
-  if (input_terminal && output_terminal && !facts.pc_terminal &&
-      facts.depth != ColourDepth::true_colour) {
-    const QueryAnswer answer = ask_true_colour(STDIN_FILENO, STDOUT_FILENO, colour_query_wait_ms);
-    if (answer.true_colour) facts.depth = ColourDepth::true_colour;
-    terminal_keys->take_typed(answer.typed);
+  TerminalStyle style;
+  style.paint = {facts.depth, facts.charset, facts.erase_in_background};
+  if (settings.bits_per_second) style.bytes_per_second = *settings.bits_per_second / 10;
+  const char* term = std::getenv("TERM");
+  const char* colorfgbg = std::getenv("COLORFGBG");
+  style.known = {term ? term : "", facts.cursor_default,
+                 colorfgbg ? foreground_of_colorfgbg(colorfgbg) : std::nullopt};
+  // With the keys raw, the terminal is asked about itself; a PC terminal is
+  // never asked (it might print the questions).
+  const bool ask = input_terminal && output_terminal && !facts.pc_terminal;
+  if (ask) {
+    const std::string query = terminal_query(style.known);
+    if (write_all(STDOUT_FILENO, query.data(), query.size()))  // unsent: no answer comes
+      terminal_keys->await_answers(style.answers, answer_wait_ms);
+    if (draws_true_colour(style.answers, style.known)) style.paint.depth = ColourDepth::true_colour;
   }
+  if (facts.pc_terminal) style = pc_terminal_style(style);
   OutputSink* sink = nullptr;
   if (output_terminal) {
-    TerminalStyle style;
-    style.paint = {facts.depth, facts.charset, facts.erase_in_background};
-    style.pc_cursor_shape = facts.cursor_shape;
-    if (settings.bits_per_second) style.bytes_per_second = *settings.bits_per_second / 10;
-    if (facts.pc_terminal) style = pc_terminal_style(style);
     sink = &terminal_output.emplace(STDOUT_FILENO, style);
+    if (ask) terminal_keys->set_late_answers(&*terminal_output);
   } else {
     sink = &redirected_output.emplace(STDOUT_FILENO);
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "console/crlf_stream.h"
 #include "console/last_resort.h"
@@ -20,10 +21,9 @@ constexpr int discard_reads = 16;
 
 constexpr const char* enter_screen = "\x1b[?1049h\x1b[?7l\x1b[0m\x1b[2J";
 constexpr const char* leave_screen = "\x1b[0m\x1b[?7h\x1b[?1049l";
-// The PC text mode's cursor, a blinking underline (DECSCUSR 3), and back to
-// the terminal's own (DECSCUSR 0).
+// The PC text mode's cursor: a blinking underline (DECSCUSR 3), light grey.
 constexpr const char* pc_cursor = "\x1b[3 q";
-constexpr const char* own_cursor = "\x1b[0 q";
+constexpr const char* pc_cursor_colour = "#aaaaaa";
 
 bool is_black_blank(const Cell& c) {
   return c.ch == ' ' && (c.attr & 0xF0) == 0;
@@ -83,39 +83,61 @@ std::string final_screen_text(const ScreenModel& screen, PaintOptions options) {
 
 TerminalStyle pc_terminal_style(TerminalStyle style) {
   style.pc_terminal = true;
-  style.pc_cursor_shape = false;
   style.paint.depth = ColourDepth::pc_16;
   style.paint.erase_in_background = true;
   style.paint.wraps_at_last_column = true;
   return style;
 }
 
-namespace {
-
-std::string enter_sequence(const TerminalStyle& style) {
-  if (style.pc_terminal) return "\x1b[0m\x1b[2J";
-  return std::string(enter_screen) + (style.pc_cursor_shape ? pc_cursor : "");
-}
-
-std::string leave_sequence(const TerminalStyle& style) {
-  if (style.pc_terminal) return "\x1b[0m";
-  return std::string(style.pc_cursor_shape ? own_cursor : "") + leave_screen;
-}
-
-}  // namespace
-
 TerminalOutput::TerminalOutput(int fd, TerminalStyle style, Clock clock)
     : fd_(fd),
       style_(style),
       clock_(clock),
-      enter_(enter_sequence(style_)),
-      leave_(leave_sequence(style_)),
       pace_(style_.bytes_per_second),
       painter_(style_.paint) {
+  choose_sequences();
   send(enter_);
   keep_screen_restore(fd_, leave_);
   size_changed();
   if (showing()) place_screen();
+}
+
+// A PC terminal gets no private modes. Elsewhere the cursor changes only
+// where it can be given back: its style, and its colour where the
+// terminal's own is too dark to see on the black screen.
+void TerminalOutput::choose_sequences() {
+  if (style_.pc_terminal) {
+    enter_ = "\x1b[0m\x1b[2J";
+    leave_ = "\x1b[0m";
+    return;
+  }
+  cursor_.clear();
+  std::string own;
+  if (const auto colour = cursor_colour_restore(style_.answers, style_.known)) {
+    cursor_ += set_cursor_colour(pc_cursor_colour);
+    own += set_cursor_colour(*colour);
+  }
+  if (const auto style = cursor_style_restore(style_.answers, style_.known)) {
+    cursor_ += pc_cursor;
+    own += *style;
+  }
+  enter_ = enter_screen + cursor_;
+  leave_ = own + leave_screen;
+}
+
+void TerminalOutput::late_answer(std::string_view answer) {
+  if (finished_ || style_.pc_terminal) return;
+  take_answer(style_.answers, answer);
+  if (style_.paint.depth != ColourDepth::true_colour &&
+      draws_true_colour(style_.answers, style_.known)) {
+    style_.paint.depth = ColourDepth::true_colour;
+    painter_.set_depth(ColourDepth::true_colour);
+    if (showing()) place_screen();  // the margin too, in the new colours
+  }
+  const std::string cursor_before = cursor_;
+  choose_sequences();
+  if (cursor_ != cursor_before) send(cursor_);
+  keep_screen_restore(fd_, leave_);
 }
 
 TerminalOutput::~TerminalOutput() {
@@ -280,8 +302,26 @@ void TerminalKeys::restore_modes() {
   forget_modes();
 }
 
-void TerminalKeys::take_typed(std::string_view bytes) {
-  decoder_.feed(bytes);
+void TerminalKeys::deliver_answers() {
+  for (auto& kept = decoder_.answers(); !kept.empty(); kept.pop_front()) {
+    if (awaited_) {
+      take_answer(*awaited_, kept.front());
+    } else if (late_answers_) {
+      late_answers_->late_answer(kept.front());
+      answered_late_ = true;
+    }
+  }
+}
+
+void TerminalKeys::await_answers(TerminalAnswers& answers, int timeout_ms) {
+  using namespace std::chrono;
+  awaited_ = &answers;
+  const auto until = steady_clock::now() + milliseconds(timeout_ms);
+  while (!answers.complete && !ending() && !deferred_) {
+    const auto left = ceil<milliseconds>(until - steady_clock::now()).count();
+    if (left <= 0 || wait_once(static_cast<int>(left)) == Waited::timed_out) break;
+  }
+  awaited_ = nullptr;
 }
 
 void TerminalKeys::stop_process() {
@@ -321,6 +361,7 @@ bool TerminalKeys::ending() const {
 std::optional<KeyEvent> TerminalKeys::urgent() {
   if (ending()) return KeyEvent{KeyEvent::Kind::end};
   if (deferred_) return deferred_event();
+  if (std::exchange(answered_late_, false)) return KeyEvent{KeyEvent::Kind::redraw};
   return std::nullopt;
 }
 
@@ -362,6 +403,7 @@ bool TerminalKeys::read_some() {
     const ssize_t n = read(fd_, buf, sizeof buf);
     if (n > 0) {
       decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)));
+      deliver_answers();
       return true;
     }
     if (n < 0 && errno == EINTR) continue;

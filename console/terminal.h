@@ -14,6 +14,7 @@
 #include "console/pace.h"
 #include "console/painter.h"
 #include "console/signals.h"
+#include "console/terminal_query.h"
 
 namespace console {
 
@@ -22,20 +23,28 @@ using Clock = std::chrono::steady_clock::time_point (*)();
 // How the reader draws on one terminal.
 struct TerminalStyle {
   PaintOptions paint;
-  // The terminal takes DECSCUSR, so the cursor can be the PC's while the
-  // reader runs.
-  bool pc_cursor_shape = false;
   // One of the PC's own terminals: no alternate screen and no private
   // modes; the screen is drawn where it stays.
   bool pc_terminal = false;
   // The pace of the screens: the console's, or a modem's.
   int bytes_per_second = console_bytes_per_second;
+  // What the terminal is and has said: the cursor is the PC's while the
+  // reader runs where its own can be given back at the end.
+  TerminalKnown known;
+  TerminalAnswers answers;
+};
+
+// Where the terminal's answers go that come after the wait at start.
+class AnswerSink {
+ public:
+  virtual ~AnswerSink() = default;
+  virtual void late_answer(std::string_view answer) = 0;
 };
 
 // The terminal style of a PC terminal, over what else is known.
 TerminalStyle pc_terminal_style(TerminalStyle style);
 
-class TerminalOutput final : public OutputSink {
+class TerminalOutput final : public OutputSink, public AnswerSink {
  public:
   TerminalOutput(int fd, TerminalStyle style, Clock clock = std::chrono::steady_clock::now);
   // Gives the terminal back its screen if finish never came.
@@ -52,8 +61,13 @@ class TerminalOutput final : public OutputSink {
   bool closed() const override;
   void suspend() override;
   void resume() override;
+  // A late answer may switch to 24-bit colour (repainting all) or let the
+  // cursor be the PC's after all.
+  void late_answer(std::string_view answer) override;
 
  private:
+  // What takes the terminal, and what gives it back, as far as is known now.
+  void choose_sequences();
   void send(const std::string& bytes) const;
   bool size_changed();
   // Centres the screen in the terminal on a black margin.
@@ -64,6 +78,7 @@ class TerminalOutput final : public OutputSink {
   Clock clock_;
   std::string enter_;  // what takes the terminal, and what gives it back
   std::string leave_;
+  std::string cursor_;  // what makes the cursor the PC's (in enter_)
   Pace pace_;
   Painter painter_;
   int columns_ = 0;
@@ -103,8 +118,12 @@ class TerminalKeys final : public KeySource, public EndWatch {
   void discard() override;
   void restore_modes() override;
   void stop_process() override;
-  // Bytes read before the keys were (while the terminal was asked about itself).
-  void take_typed(std::string_view bytes);
+  // Waits at most timeout_ms for the answers to the question just sent to
+  // the terminal, until the last is answered; keys typed meanwhile wait as
+  // keys, and an end or a stop ends the wait (and is answered after it).
+  void await_answers(TerminalAnswers& answers, int timeout_ms);
+  // Where later answers go; each is followed by a redraw.
+  void set_late_answers(AnswerSink* sink) { late_answers_ = sink; }
 
   // EndWatch: output that waits still hears a typed Ctrl-C or a hang-up.
   int fd() const override { return fd_; }
@@ -128,6 +147,8 @@ class TerminalKeys final : public KeySource, public EndWatch {
   void decide_held_escape();
   KeyEvent deferred_event();
   bool ending() const;
+  // Hands the answers the decoder kept to whoever waits for them.
+  void deliver_answers();
   // What cannot wait for the keys ahead of it: the end, then a stop,
   // continuation or resize.
   std::optional<KeyEvent> urgent();
@@ -140,6 +161,9 @@ class TerminalKeys final : public KeySource, public EndWatch {
   bool ended_ = false;
   // A resize, stop or continuation seen while only looking for pending keys.
   std::optional<KeyEvent::Kind> deferred_;
+  TerminalAnswers* awaited_ = nullptr;  // answers during the wait at start
+  AnswerSink* late_answers_ = nullptr;
+  bool answered_late_ = false;  // a redraw is due
 };
 
 }  // namespace console

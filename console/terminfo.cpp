@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -102,6 +103,15 @@ bool is_pc_terminal_type(std::string_view term) {
                      });
 }
 
+std::optional<int> foreground_of_colorfgbg(std::string_view value) {
+  const std::string_view first = value.substr(0, value.find(';'));
+  int n = -1;
+  const auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), n);
+  if (error != std::errc() || end != first.data() + first.size() || n < 0 || n > 255)
+    return std::nullopt;
+  return n;
+}
+
 Charset choose_charset(std::optional<Charset> setting, bool pc_terminal,
                        std::string_view locale_codeset) {
   if (setting) return *setting;
@@ -136,8 +146,8 @@ TerminalFacts probe_terminal(int fd, const Settings& settings) {
   }
   facts.depth = colour_depth(have_terminfo);
   facts.erase_in_background = have_terminfo && has_flag("bce");
-  facts.cursor_shape = (have_terminfo && !string_capability("Ss").empty()) ||
-                       (term && std::string_view(term).starts_with("xterm"));
+  if (have_terminfo && !string_capability("Ss").empty())
+    facts.cursor_default = string_capability("Se");
   return facts;
 }
 

@@ -2,6 +2,8 @@
 // (Kept apart: <term.h> defines macros that clash with ordinary names.)
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +17,7 @@ struct TerminalFacts {
   ColourDepth depth = ColourDepth::ansi_16;
   Charset charset = Charset::ascii;
   std::vector<KeyString> key_strings;  // terminfo's first, then the built-in forms
-  bool cursor_shape = false;           // DECSCUSR: terminfo's Ss, or the xterm family
+  std::string cursor_default;          // terminfo's Se: the terminal's own cursor style
   bool erase_in_background = false;    // terminfo's bce: an erase fills in the colour in force
   // One of the PC's own terminals (a BBS terminal, ANSI.SYS): ANSI.SYS's
   // sequences and colours only, the code page's bytes, no private modes.
@@ -30,6 +32,9 @@ bool is_pc_terminal_type(std::string_view term);
 // the locale's (code page 437, UTF-8, or ASCII).
 Charset choose_charset(std::optional<Charset> setting, bool pc_terminal,
                        std::string_view locale_codeset);
+
+// COLORFGBG's foreground, where it is a palette number ("15;default;0").
+std::optional<int> foreground_of_colorfgbg(std::string_view value);
 
 // Reads terminfo for the terminal on fd, TERM, COLORTERM and the locale's
 // charset, with the settings over them. The locale must already be set

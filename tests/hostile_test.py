@@ -128,7 +128,8 @@ class Saves(ReaderTest):
         self.addCleanup(shutil.rmtree, self.dir)
 
     def open_article(self, reader, keys=b"wa"):
-        time.sleep(0.5)  # the title is up: what is typed before the reader takes the terminal is lost
+        time.sleep(0.5)
+        reader.settle()  # the title is whole: a key typed before is thrown away, as on the PC
         reader.type(b"x")
         self.assertTrue(reader.wait_for(Setup.marks["masthead"]), "no masthead")
         reader.type(b"x")

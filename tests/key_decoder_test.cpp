@@ -155,7 +155,7 @@ TEST(Decoder, AnOverlongSequenceIsDroppedWhole) {
   const std::string digits(4096, '7');
   for (int i = 0; i < 256; ++i) {  // a megabyte of parameters
     d.feed(digits);
-    ASSERT_LE(d.held_bytes(), 32u);
+    ASSERT_LE(d.held_bytes(), KeyDecoder::max_held_bytes);
   }
   EXPECT_TRUE(codes(d).empty());
   EXPECT_TRUE(d.undecided());
@@ -204,8 +204,8 @@ TEST(Decoder, TerminalStrings) {
   d.feed("\x1b");
   d.feed("\\");
   EXPECT_FALSE(d.undecided());
-  ASSERT_EQ(d.strings().size(), 1u);
-  EXPECT_EQ(d.strings().front(), "P1$r48;2;1;2;3m");
+  ASSERT_EQ(d.answers().size(), 1u);
+  EXPECT_EQ(d.answers().front(), "P1$r48;2;1;2;3m");
 
   d.feed("\x1b]" + std::string(KeyDecoder::max_string_bytes + 3, 'a') + "q");
   EXPECT_EQ(codes(d), (std::vector<int>{'a', 'a', 'q'}));
@@ -213,7 +213,7 @@ TEST(Decoder, TerminalStrings) {
   d.timeout();
   d.feed("q");
   EXPECT_EQ(codes(d), (std::vector<int>{'q'}));
-  for (const std::string& kept : d.strings())
+  for (const std::string& kept : d.answers())
     EXPECT_LE(kept.size(), KeyDecoder::kept_string_bytes + 1);
 }
 

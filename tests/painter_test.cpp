@@ -2,6 +2,7 @@
 // terminal and must leave exactly the model's cells and cursor.
 #include "console/painter.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -331,6 +332,19 @@ TEST(FinalScreen, SizeNoticeFitsTheTerminalItNames) {
   }
 }
 
+// What has come through the pipe so far (it holds it all: below 64 KB).
+std::string read_all(int fd, std::size_t most) {
+  std::string got;
+  char buf[4096];
+  const int flags = fcntl(fd, F_GETFL);
+  fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  ssize_t n;
+  while (got.size() < most && (n = read(fd, buf, sizeof buf)) > 0)
+    got.append(buf, static_cast<std::size_t>(n));
+  fcntl(fd, F_SETFL, flags);
+  return got;
+}
+
 // What a TerminalOutput sends for a screen, read back through a pipe.
 std::string sent_by(console::TerminalStyle style, const ScreenModel& screen = {}) {
   int fds[2];
@@ -349,21 +363,60 @@ std::string sent_by(console::TerminalStyle style, const ScreenModel& screen = {}
   return got;
 }
 
-// Where the terminal takes DECSCUSR, the cursor is the PC's blinking
-// underline while the reader runs, and the terminal's own again at the end.
-TEST(TerminalOutput, TakesThePcCursorAndGivesItBack) {
-  console::TerminalStyle style{{ColourDepth::ansi_16, Charset::utf8}};
-  style.pc_cursor_shape = true;
+console::TerminalStyle style_of(ColourDepth depth) {
+  console::TerminalStyle style;
+  style.paint = {depth, Charset::utf8};
+  return style;
+}
+
+// The cursor is the PC's blinking underline, light grey, while the reader
+// runs, where the terminal's own can be given back: exactly as it answered
+// at start, before the alternate screen is left.
+TEST(TerminalOutput, TakesThePcCursorAndGivesItBackAsItWas) {
+  console::TerminalStyle style = style_of(ColourDepth::ansi_16);
+  console::take_answer(style.answers, "P1$r2 q");
+  console::take_answer(style.answers, "]12;rgb:0000/0000/0000");
   const std::string shaped = sent_by(style);
   const auto on = shaped.find("\x1b[3 q");
-  const auto off = shaped.find("\x1b[0 q");
+  const auto grey = shaped.find("\x1b]12;#aaaaaa\a");
+  const auto off = shaped.find("\x1b[2 q");
+  const auto black = shaped.find("\x1b]12;rgb:0000/0000/0000\a");
   ASSERT_NE(on, std::string::npos);
+  ASSERT_NE(grey, std::string::npos);
   ASSERT_NE(off, std::string::npos);
+  ASSERT_NE(black, std::string::npos);
   EXPECT_LT(on, off);
-  EXPECT_LT(off, shaped.find("\x1b[?1049l"));  // before leaving the alternate screen
-  style.pc_cursor_shape = false;
-  const std::string plain = sent_by(style);
+  EXPECT_LT(grey, black);
+  EXPECT_LT(off, shaped.find("\x1b[?1049l"));
+  // Where nothing can be given back, nothing is changed.
+  const std::string plain = sent_by(style_of(ColourDepth::ansi_16));
   EXPECT_EQ(plain.find(" q"), std::string::npos);
+  EXPECT_EQ(plain.find("\x1b]12"), std::string::npos);
+}
+
+// An answer that comes after the wait at start still counts: 24-bit colour
+// from the next paint on (all of it), and the PC's cursor.
+TEST(TerminalOutput, ALateAnswerSwitchesTo24BitAndShapesTheCursor) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::string late;
+  {
+    console::TerminalOutput out(fds[1], style_of(ColourDepth::palette_256));
+    ScreenModel screen;
+    screen.at(0, 0) = {'x', 0x1E};
+    out.present(screen);
+    read_all(fds[0], 65536);
+    out.late_answer("P1$r0;48:2::1:2:3m");
+    out.late_answer("P1$r1 q");
+    out.present(screen);
+    late = read_all(fds[0], 65536);
+    out.finish(screen);
+  }
+  close(fds[1]);
+  close(fds[0]);
+  EXPECT_NE(late.find("\x1b[3 q"), std::string::npos);
+  EXPECT_NE(late.find("38;2;255;255;85"), std::string::npos) << "the yellow x in 24-bit";
+  EXPECT_EQ(late.find("38;5;"), std::string::npos);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ class PcTerminals(ReaderTest):
     def test_its_keys_act(self):
         reader = self.start(env={"TERM": "syncterm", **UTF8_LOCALE}, args=())
         time.sleep(0.5)
+        reader.settle()  # the title is whole: a key typed before is thrown away, as on the PC
         for keys, shows in ((b"x", Setup.marks["masthead"]), (b"x", Setup.marks["cover"]),
                             (b"\x00;", b"Welcome To DialPaper Magazine"),  # DOS's F1
                             (b"x", Setup.marks["cover"]),

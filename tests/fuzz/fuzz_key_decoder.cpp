@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; at < bytes.size(); ++i) {
     const std::size_t n = cuts.empty() ? 1 : 1 + cuts[i % cuts.size()] % 16;
     pieces.feed(std::string_view(bytes).substr(at, n));
-    require(pieces.held_bytes() <= 32);
+    require(pieces.held_bytes() <= console::KeyDecoder::max_held_bytes);
     at += n;
     for (int k : drain(pieces)) pieced.push_back(k);
   }
