@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <optional>
 
 #include "console/cp437.h"
 
@@ -91,24 +92,64 @@ void append_colour(std::string& out, int pc_colour, bool background, ColourDepth
   }
 }
 
-// Bold and blink, as ANSI.SYS knows them: only a reset turns them off.
-constexpr std::uint8_t pc_bold = 0x08;
-constexpr std::uint8_t pc_blink = 0x80;
+// A look attribute's parts; bold and blink, as ANSI.SYS knows them, are
+// turned off only by a reset.
+constexpr int look_fg = 0x0F;
+constexpr int look_bg = 0xF0;
+constexpr int look_blink = 0x100;
+constexpr int pc_bold = 0x08;
+
+int look_attr(std::uint8_t attr) {
+  return (attr & 0x0F) | (attr & 0x70) | ((attr & 0x80) ? look_blink : 0);
+}
+
+// The one colour that covers a cell whole, if one does.
+std::optional<int> covering_colour(std::uint8_t ch, int fg, int bg) {
+  switch (ch) {
+    case 0xDB:  // █
+      return fg;
+    case 0xB0:  // ░ ▒ ▓ ▄ ▌ ▐ ▀: their two colours must be one
+    case 0xB1:
+    case 0xB2:
+    case 0xDC:
+    case 0xDD:
+    case 0xDE:
+    case 0xDF:
+      return fg == bg ? std::optional<int>(fg) : std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
 
 constexpr int never = INT_MAX / 2;  // the cost of a way that cannot be taken
 constexpr int longest_rewrite = 5;  // a cursor-forward is never longer than 5 bytes
 
 }  // namespace
 
-std::string sgr_for(std::uint8_t attr, ColourDepth depth) {
+Look look_of(const Cell& cell, ColourDepth depth) {
+  const int attr = look_attr(cell.attr);
+  const bool any_background =
+      depth == ColourDepth::true_colour || depth == ColourDepth::palette_256;
+  if (!any_background || (attr & look_blink)) return {cell.ch, attr};
+  const int fg = attr & look_fg;
+  if (const auto colour = covering_colour(cell.ch, fg, (attr & look_bg) >> 4))
+    return {' ', (*colour << 4) | fg};
+  return {cell.ch, attr};
+}
+
+std::string sgr_for_look(int attr, ColourDepth depth) {
   std::string out = "\x1b[0;";
   if (depth == ColourDepth::pc_16 && (attr & pc_bold)) out += "1;";
-  append_colour(out, attr & 0x0F, false, depth);
+  append_colour(out, attr & look_fg, false, depth);
   out += ';';
-  append_colour(out, (attr >> 4) & 0x07, true, depth);
-  if (attr & 0x80) out += ";5";
+  append_colour(out, (attr & look_bg) >> 4, true, depth);
+  if (attr & look_blink) out += ";5";
   out += 'm';
   return out;
+}
+
+std::string sgr_for(std::uint8_t attr, ColourDepth depth) {
+  return sgr_for_look(look_attr(attr), depth);
 }
 
 const Painter::GlyphTable& Painter::glyph_table(Charset charset) {
@@ -162,11 +203,11 @@ void Painter::set_origin(int col, int row) {
 
 // Only what differs from the pen's colours goes out; from an unknown state
 // everything, after a reset.
-void Painter::set_attr(std::string& out, std::uint8_t attr) {
+void Painter::set_attr(std::string& out, int attr) {
   if (attr == pen_.attr) return;
-  const bool turns_off = (pen_.attr & ~attr & (pc_bold | pc_blink)) != 0;
+  const bool turns_off = (pen_.attr & ~attr & (pc_bold | look_blink)) != 0;
   if (pen_.attr < 0 || (options_.depth == ColourDepth::pc_16 && turns_off)) {
-    out += sgr_for(attr, options_.depth);
+    out += sgr_for_look(attr, options_.depth);
     pen_.attr = attr;
     return;
   }
@@ -176,18 +217,18 @@ void Painter::set_attr(std::string& out, std::uint8_t attr) {
   const auto separate = [&] {
     if (out.size() != start) out += ';';
   };
-  if (changed & 0x80) out += (attr & 0x80) ? "5" : "25";
+  if (changed & look_blink) out += (attr & look_blink) ? "5" : "25";
   if (options_.depth == ColourDepth::pc_16 && (changed & pc_bold)) {
     separate();
     out += '1';
   }
-  if (changed & 0x0F) {
+  if (changed & look_fg) {
     separate();
-    append_colour(out, attr & 0x0F, false, options_.depth);
+    append_colour(out, attr & look_fg, false, options_.depth);
   }
-  if (changed & 0x70) {
+  if (changed & look_bg) {
     separate();
-    append_colour(out, (attr >> 4) & 0x07, true, options_.depth);
+    append_colour(out, (attr & look_bg) >> 4, true, options_.depth);
   }
   out += 'm';
   pen_.attr = attr;
@@ -199,7 +240,7 @@ int Painter::rewrite_cost(int row, int from, int to) const {
   if (to - from > longest_rewrite) return never;
   int cost = 0;
   for (int c = from; c < to; ++c) {
-    const Cell& cell = shown(c, row);
+    const Look& cell = shown(c, row);
     if (cell.attr != pen_.attr) return never;
     cost += glyphs_[cell.ch].size;
   }
@@ -311,10 +352,10 @@ bool Painter::scrolls_the_terminal(int col, int row) const {
          origin_row_ + row == terminal_rows_;
 }
 
-void Painter::paint_span(const ScreenModel& target, int row, int from, int to) {
+void Painter::paint_span(int row, int from, int to) {
   for (int col = from; col < to; ++col) {
-    const Cell& want = target.at(col, row);
-    Cell& have = shown(col, row);
+    const Look& want = this->want(col, row);
+    Look& have = shown(col, row);
     if ((valid_ && have == want) || scrolls_the_terminal(col, row)) continue;
     if (col != pen_.col || row != pen_.row) move_cursor(out_, col, row);
     if (want.attr != pen_.attr) set_attr(out_, want.attr);
@@ -326,31 +367,31 @@ void Painter::paint_span(const ScreenModel& target, int row, int from, int to) {
 
 // Where the row's run of identical blanks up to its last column starts, if
 // they may be erased to the end of the line; screen_columns otherwise.
-int Painter::erasable_tail(const ScreenModel& target, int row) const {
+int Painter::erasable_tail(int row) const {
   const bool right_edge = terminal_columns_ == origin_col_ - 1 + screen_columns;
   if (!options_.erase_in_background || !right_edge) return screen_columns;
-  const Cell last = target.at(screen_columns - 1, row);
+  const Look last = want(screen_columns - 1, row);
   if (last.ch != ' ') return screen_columns;
   int from = screen_columns - 1;
-  while (from > 0 && target.at(from - 1, row) == last) --from;
+  while (from > 0 && want(from - 1, row) == last) --from;
   return from;
 }
 
 // The tail's changed cells one by one, or an erase from the first of them:
 // whichever is shorter. Both leave the same cells.
-void Painter::paint_tail(const ScreenModel& target, int row, int from) {
+void Painter::paint_tail(int row, int from) {
   int first = from;
-  while (valid_ && first < screen_columns && shown(first, row) == target.at(first, row)) ++first;
+  while (valid_ && first < screen_columns && shown(first, row) == want(first, row)) ++first;
   if (first == screen_columns) return;
   const Pen before = pen_;
   const std::size_t mark = out_.size();
-  paint_span(target, row, first, screen_columns);
+  paint_span(row, first, screen_columns);
   const Pen cell_by_cell = pen_;
 
   pen_ = before;
   scratch_.clear();
   move_cursor(scratch_, first, row);
-  set_attr(scratch_, target.at(first, row).attr);
+  set_attr(scratch_, want(first, row).attr);
   scratch_ += "\x1b[K";
   if (scratch_.size() < out_.size() - mark) {
     out_.resize(mark);
@@ -363,12 +404,14 @@ void Painter::paint_tail(const ScreenModel& target, int row, int from) {
 const std::string& Painter::paint(const ScreenModel& target) {
   out_.clear();
   if (!valid_) pen_ = {};
+  for (std::size_t i = 0; i < want_.size(); ++i)
+    want_[i] = look_of(target.cells[i], options_.depth);
   for (int row = 0; row < screen_rows; ++row) {
-    const Cell* want = &target.at(0, row);
-    if (valid_ && std::equal(want, want + screen_columns, &shown(0, row))) continue;
-    const int tail = erasable_tail(target, row);
-    paint_span(target, row, 0, tail);
-    if (tail < screen_columns) paint_tail(target, row, tail);
+    const Look* wanted = &want(0, row);
+    if (valid_ && std::equal(wanted, wanted + screen_columns, &shown(0, row))) continue;
+    const int tail = erasable_tail(row);
+    paint_span(row, 0, tail);
+    if (tail < screen_columns) paint_tail(row, tail);
   }
   valid_ = true;
   move_cursor(out_, target.col, target.row);

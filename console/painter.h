@@ -32,8 +32,25 @@ struct PaintOptions {
   bool wraps_at_last_column = false;
 };
 
+// A cell as the terminal draws it: its glyph, and its colours as a look
+// attribute (the foreground in bits 0-3, the background in bits 4-7, any of
+// the sixteen, blink in bit 8).
+struct Look {
+  std::uint8_t ch = ' ';
+  int attr = 0x07;
+  bool operator==(const Look&) const = default;
+};
+
+// How a cell is drawn: one that a single colour covers whole (a full block,
+// or a half block or shade of one colour on the same) is a blank in that
+// colour, where the terminal takes any colour as a background, so that no
+// glyph's edge can leave a seam between rows. The cell itself is unchanged.
+Look look_of(const Cell& cell, ColourDepth depth);
+
 // The SGR sequence that draws in a PC attribute (blink included).
 std::string sgr_for(std::uint8_t attr, ColourDepth depth);
+// The same for a look attribute.
+std::string sgr_for_look(int attr, ColourDepth depth);
 // The bytes that draw one code page 437 glyph.
 void append_glyph(std::string& out, std::uint8_t ch, Charset charset);
 
@@ -78,29 +95,31 @@ class Painter {
     int attr = -1;
   };
 
-  void paint_span(const ScreenModel& target, int row, int from, int to);
-  void paint_tail(const ScreenModel& target, int row, int from);
-  int erasable_tail(const ScreenModel& target, int row) const;
+  void paint_span(int row, int from, int to);
+  void paint_tail(int row, int from);
+  int erasable_tail(int row) const;
   bool scrolls_the_terminal(int col, int row) const;
   void advance_pen(int col, int row);
   void move_cursor(std::string& out, int col, int row);
-  void set_attr(std::string& out, std::uint8_t attr);
+  void set_attr(std::string& out, int attr);
   int rewrite_cost(int row, int from, int to) const;
   int forward_cost(int row, int from, int to) const;
   int line_start_cost(int row, int col) const;
   void forward(std::string& out, int row, int from, int to);
   void from_line_start(std::string& out, int row, int col);
   void position(std::string& out, int col, int row) const;
-  Cell& shown(int col, int row) {
-    return shown_[static_cast<std::size_t>(row * screen_columns + col)];
-  }
-  const Cell& shown(int col, int row) const {
-    return shown_[static_cast<std::size_t>(row * screen_columns + col)];
+  Look& shown(int col, int row) { return shown_[index(col, row)]; }
+  const Look& shown(int col, int row) const { return shown_[index(col, row)]; }
+  // The target's cells as the terminal is to draw them, for this paint.
+  const Look& want(int col, int row) const { return want_[index(col, row)]; }
+  static std::size_t index(int col, int row) {
+    return static_cast<std::size_t>(row * screen_columns + col);
   }
 
   PaintOptions options_;
   const GlyphTable& glyphs_;
-  std::array<Cell, screen_columns * screen_rows> shown_{};
+  std::array<Look, screen_columns * screen_rows> shown_{};
+  std::array<Look, screen_columns * screen_rows> want_{};
   bool valid_ = false;
   Pen pen_;
   int origin_col_ = 1;

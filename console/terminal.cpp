@@ -71,10 +71,10 @@ std::string final_screen_text(const ScreenModel& screen, PaintOptions options) {
   for (int r = 0; r <= last_row; ++r) {
     int attr = -1;
     for (int c = 0; c < screen_columns; ++c) {
-      const Cell& cell = screen.at(c, r);
-      if (cell.attr != attr) out += sgr_for(cell.attr, options.depth);
-      attr = cell.attr;
-      append_glyph(out, cell.ch, options.charset);
+      const Look look = look_of(screen.at(c, r), options.depth);
+      if (look.attr != attr) out += sgr_for_look(look.attr, options.depth);
+      attr = look.attr;
+      append_glyph(out, look.ch, options.charset);
     }
     out += "\x1b[0m\r\n";
   }

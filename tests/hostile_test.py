@@ -108,8 +108,9 @@ class SlowTerminal(ReaderTest):
         sock = f"dialpaper-slow-{os.getpid()}"
         tmux = ["tmux", "-L", sock]
         self.addCleanup(subprocess.run, tmux + ["kill-server"], stderr=subprocess.DEVNULL)
+        # What the terminal answers to the reader's questions is not echoed.
         subprocess.run(tmux + ["-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "25",
-                               f"cat '{f.name}'; sleep 60"], check=True)
+                               f"stty -echo; cat '{f.name}'; sleep 60"], check=True)
         time.sleep(0.5)
         return subprocess.run(tmux + ["capture-pane", "-p", "-e"], capture_output=True,
                               check=True).stdout

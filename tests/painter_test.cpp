@@ -87,11 +87,16 @@ ScreenModel as_a_pc_terminal_shows(ScreenModel model, const ScreenModel& shown) 
   return model;
 }
 
-// The replay terminal holds exactly the model, and understood everything.
-void expect_shows(ReplayTerminal& term, const ScreenModel& model, int left = 1, int top = 1) {
+// The replay terminal shows exactly the model (each cell as the terminal
+// is to draw it at that depth), and understood everything.
+void expect_shows(ReplayTerminal& term, const ScreenModel& model, int left = 1, int top = 1,
+                  ColourDepth depth = ColourDepth::ansi_16) {
   const ScreenModel shown = term.view(left, top);
   EXPECT_FALSE(term.confused);
-  EXPECT_EQ(shown.cells, term.pc ? as_a_pc_terminal_shows(model, shown).cells : model.cells);
+  const ScreenModel expected = term.pc ? as_a_pc_terminal_shows(model, shown) : model;
+  std::vector<console::Look> looks;
+  for (const console::Cell& c : expected.cells) looks.push_back(console::look_of(c, depth));
+  EXPECT_EQ(term.looks(left, top), looks);
   EXPECT_EQ(shown.col, model.col);
   EXPECT_EQ(shown.row, model.row);
 }
@@ -128,10 +133,11 @@ TEST_P(EveryDepth, TheTerminalShowsEveryScreenOfTheIssue) {
   term.pc = GetParam().options.depth == ColourDepth::pc_16;
   ScreenModel model;
   console::AnsiStream stream(model);
+  const ColourDepth depth = GetParam().options.depth;
   for (issue::Screen s : screens) {
     stream.write(s);
     term.play(p.paint(model));
-    expect_shows(term, model);
+    expect_shows(term, model, 1, 1, depth);
     if (HasFailure()) return;
   }
   for (unsigned seed = 10; seed < 20; ++seed) {
@@ -140,7 +146,7 @@ TEST_P(EveryDepth, TheTerminalShowsEveryScreenOfTheIssue) {
       changed.cells[static_cast<std::size_t>(i)] = model.cells[static_cast<std::size_t>(i)];
     model = changed;
     term.play(p.paint(model));
-    expect_shows(term, model);
+    expect_shows(term, model, 1, 1, depth);
   }
 }
 
@@ -222,7 +228,7 @@ TEST(Painter, NoEraseWhereTheTerminalIsWiderThanTheModel) {
   term.play(p.paint(model));
   expect_shows(term, model);
   for (int r = 0; r < 25; ++r)
-    for (int c = 80; c < 100; ++c) EXPECT_EQ(term.at(c, r), Cell{}) << c << "," << r;
+    for (int c = 80; c < 100; ++c) EXPECT_EQ(term.at(c, r), console::Look{}) << c << "," << r;
 }
 
 TEST(Painter, AnOriginPlacesTheModelAndItsCursor) {
@@ -243,7 +249,7 @@ TEST(Painter, AnOriginPlacesTheModelAndItsCursor) {
   int outside = 0;
   for (int r = 0; r < 30; ++r)
     for (int c = 0; c < 100; ++c)
-      if ((c < 10 || c >= 90 || r < 3 || r >= 28) && !(term.at(c, r) == Cell{})) ++outside;
+      if ((c < 10 || c >= 90 || r < 3 || r >= 28) && !(term.at(c, r) == console::Look{})) ++outside;
   EXPECT_EQ(outside, 0);
 
   // A new origin repaints everything there.
@@ -260,6 +266,32 @@ TEST(Painter, ColourForms) {
   EXPECT_EQ(console::sgr_for(0x1E, ColourDepth::palette_256), "\x1b[0;38;5;227;48;5;19m");
   EXPECT_EQ(console::sgr_for(0x1E, ColourDepth::ansi_16), "\x1b[0;93;44m");
   EXPECT_EQ(console::sgr_for(0x06, ColourDepth::true_colour), "\x1b[0;38;2;170;85;0;48;2;0;0;0m");
+}
+
+// A cell one colour covers whole is painted as a blank in that colour where
+// every colour can be a background (24-bit, 256): no glyph, so no seam.
+TEST(Painter, CellsOfOneColourArePaintedWithoutAGlyph) {
+  ScreenModel model;
+  model.at(0, 0) = {0xDB, 0x0E};  // █ yellow: a yellow blank
+  model.at(1, 0) = {0xDF, 0x44};  // ▀ red on red: a red blank
+  model.at(2, 0) = {0xDF, 0x4E};  // ▀ yellow on red: two colours, stays
+  model.at(3, 0) = {0xDB, 0x8E};  // █ blinking: stays
+  for (ColourDepth depth : {ColourDepth::true_colour, ColourDepth::palette_256}) {
+    Painter p({depth, Charset::utf8});
+    const std::string bytes = p.paint(model);
+    EXPECT_EQ(bytes.find("\u2588\u2580"), std::string::npos);  // neither of the first two
+    EXPECT_NE(bytes.find("\u2580\x1b"), std::string::npos);
+    EXPECT_EQ(console::look_of(model.at(0, 0), depth), (console::Look{' ', 0xEE}));
+    EXPECT_EQ(console::look_of(model.at(1, 0), depth), (console::Look{' ', 0x44}));
+    EXPECT_EQ(console::look_of(model.at(3, 0), depth).ch, 0xDB);
+    ReplayTerminal term;
+    term.play(bytes);
+    EXPECT_FALSE(term.confused);
+    EXPECT_EQ(term.at(0, 0), (console::Look{' ', 0xEE}));
+  }
+  // Where a bright background is blink, every glyph goes out as it is.
+  for (ColourDepth depth : {ColourDepth::ansi_16, ColourDepth::pc_16})
+    EXPECT_EQ(console::look_of(model.at(0, 0), depth).ch, 0xDB);
 }
 
 TEST(Painter, PcColourForms) {

@@ -60,7 +60,10 @@ class PtyReader:
     """The reader on its own pseudo-terminal, as a user's terminal runs it."""
 
     def __init__(self, args=("/0",), columns=80, rows=25, env=None, memory_limit=None,
-                 non_blocking=False, stderr_to_terminal=False):
+                 non_blocking=False, stderr_to_terminal=False, answers=None, answer_delay=0.0):
+        """env: variables to set (None: unset). answers: what the terminal
+        sends back when the reader has asked about it (its question ends
+        with the primary device attributes, ESC [ c), after answer_delay s."""
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         self.out = bytearray()
@@ -68,6 +71,9 @@ class PtyReader:
         environment = dict(os.environ, TERM="xterm-256color", COLORTERM="truecolor",
                            LANG="C.UTF-8", LC_ALL="C.UTF-8")
         environment.update(env or {})
+        environment = {k: v for k, v in environment.items() if v is not None}
+        self.answers = answers
+        self.answer_delay = answer_delay
 
         def child_setup():
             fcntl.ioctl(0, termios.TIOCSCTTY, 0)
@@ -98,8 +104,17 @@ class PtyReader:
                         return
                     with self.lock:
                         self.out += data
+                    self._answer_the_question()
             except OSError:
                 return
+
+    def _answer_the_question(self):
+        if self.answers is None or b"\x1b[c" not in self.output():
+            return
+        answers, self.answers = self.answers, None
+        timer = threading.Timer(self.answer_delay, self.type, (answers,))
+        timer.daemon = True
+        timer.start()
 
     def output(self):
         with self.lock:

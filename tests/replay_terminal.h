@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/painter.h"
 #include "console/screen.h"
 
 namespace testing_support {
 
 struct ReplayTerminal {
-  using Cell = console::Cell;
+  using Cell = console::Look;  // any of the sixteen colours as a background
   using ScreenModel = console::ScreenModel;
 
   explicit ReplayTerminal(int width = console::screen_columns, int height = console::screen_rows)
@@ -29,7 +30,7 @@ struct ReplayTerminal {
   std::vector<Cell> cells;
   int col = 0;  // 0-based
   int row = 0;
-  std::uint8_t attr = 0x07;
+  int attr = 0x07;  // a look attribute: foreground, background, blink (0x100)
   bool confused = false;  // it was sent something it does not know
   bool pc = false;        // a PC terminal, as above
   bool bold = false;
@@ -37,14 +38,26 @@ struct ReplayTerminal {
   Cell& at(int c, int r) { return cells[static_cast<std::size_t>(r * columns + c)]; }
 
   // The 80x25 cells whose top-left is at terminal column, row (1-based),
-  // with the cursor relative to them.
+  // with the cursor relative to them; a bright background shows as its
+  // dark one (looks() has them all).
   ScreenModel view(int left = 1, int top = 1) {
     ScreenModel s;
     for (int r = 0; r < console::screen_rows; ++r)
-      for (int c = 0; c < console::screen_columns; ++c) s.at(c, r) = at(left - 1 + c, top - 1 + r);
+      for (int c = 0; c < console::screen_columns; ++c) {
+        const Cell& l = at(left - 1 + c, top - 1 + r);
+        s.at(c, r) = {l.ch, static_cast<std::uint8_t>((l.attr & 0x7F) | ((l.attr & 0x100) >> 1))};
+      }
     s.col = col - (left - 1);
     s.row = row - (top - 1);
     return s;
+  }
+
+  // The same 80x25 cells as drawn.
+  std::vector<Cell> looks(int left = 1, int top = 1) {
+    std::vector<Cell> out;
+    for (int r = 0; r < console::screen_rows; ++r)
+      for (int c = 0; c < console::screen_columns; ++c) out.push_back(at(left - 1 + c, top - 1 + r));
+    return out;
   }
 
   void play(const std::string& s) {
@@ -86,24 +99,25 @@ struct ReplayTerminal {
     return -1;
   }
 
-  void set_colour(int colour, bool background) {
-    if (colour < 0 || (background && colour > 7)) {
+  // A bright background only in the colours that name it outright.
+  void set_colour(int colour, bool background, bool any_background = false) {
+    if (colour < 0 || (background && colour > 7 && !any_background)) {
       confused = true;
     } else if (background) {
-      attr = static_cast<std::uint8_t>((attr & 0x8F) | colour << 4);
+      attr = (attr & ~0xF0) | colour << 4;
     } else {
-      attr = static_cast<std::uint8_t>((attr & 0xF0) | colour | (bold ? 8 : 0));
+      attr = (attr & ~0x0F) | colour | (bold ? 8 : 0);
     }
   }
   // An extended colour at ps[i] (38 or 48); returns the index of its last part.
   std::size_t extended_colour(const std::vector<int>& ps, std::size_t i) {
     const bool background = ps[i] == 48;
     if (i + 2 < ps.size() && ps[i + 1] == 5) {
-      set_colour(pc_of_256(ps[i + 2]), background);
+      set_colour(pc_of_256(ps[i + 2]), background, true);
       return i + 2;
     }
     if (i + 4 < ps.size() && ps[i + 1] == 2) {
-      set_colour(pc_of_rgb(ps[i + 2], ps[i + 3], ps[i + 4]), background);
+      set_colour(pc_of_rgb(ps[i + 2], ps[i + 3], ps[i + 4]), background, true);
       return i + 4;
     }
     confused = true;
@@ -119,9 +133,9 @@ struct ReplayTerminal {
       else if (p == 1)
         attr |= 0x08, bold = true;
       else if (p == 5)
-        attr |= 0x80;
+        attr |= 0x100;
       else if (p == 25)
-        attr &= 0x7F;
+        attr &= ~0x100;
       else if (p >= 30 && p <= 37)
         set_colour(pc_of_ansi(p - 30), false);
       else if (p >= 90 && p <= 97)

@@ -28,11 +28,17 @@ expected_rows() {
     }' "$work/text.tsv"
 }
 
+# A cell one colour covers whole (a full block, or a half block or shade of
+# one colour on the same) is drawn as a blank in that colour, so that no
+# seam shows between rows: in the pane's text, blocks and shades may read as
+# blanks. (The painter's own tests hold every cell.)
+blocks_as_blanks() { sed 's/[█▓▒░▀▄▌▐]/ /g; s/ *$//'; }
+
 # Waits until the pane shows the screen LABEL (5 s at most), then settles.
 wait_for_screen() {
-  expected_rows "$1" > "$work/want"
+  expected_rows "$1" | blocks_as_blanks > "$work/want"
   for _ in $(seq 250); do
-    tmux_ capture-pane -p -t reader > "$work/pane"
+    tmux_ capture-pane -p -t reader | blocks_as_blanks > "$work/pane"
     if [ -s "$work/want" ]; then
       # a page is written in full once its key line, written after it, shows
       if awk -F'\t' 'NR == FNR { pane[FNR] = $0; next } pane[$1] != $2 { bad = 1 } END { exit bad }' \

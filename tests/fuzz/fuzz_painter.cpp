@@ -62,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(valid_utf8(bytes));
     term.play(bytes);
     const console::ScreenModel shown = term.view();
-    require(!term.confused && shown.cells == model.cells);
+    std::vector<console::Look> looks;
+    for (const console::Cell& c : model.cells) looks.push_back(console::look_of(c, depth));
+    require(!term.confused && term.looks() == looks);
     require(shown.col == model.col && shown.row == model.row);
     for (unsigned char c : ascii.paint(model)) require(c < 0x80);
   }
