@@ -10,7 +10,8 @@ set -euo pipefail
 read_packages=(cmake g++ make libncurses-dev)
 test_packages=(libgtest-dev libbenchmark-dev tmux hunspell hunspell-en-us hunspell-fr
   clang libclang-rt-14-dev dpkg-dev lintian groff-base man-db libvterm-dev hyperfine
-  emscripten nodejs chromium python3 openssh-server openssh-client procps)
+  emscripten nodejs chromium python3 openssh-server openssh-client procps putty-tools dropbear-bin
+  logrotate)
 
 case "${1:-read}" in
   read) wanted=("${read_packages[@]}") ;;
