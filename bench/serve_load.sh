@@ -16,12 +16,12 @@ scratch=$(mktemp -d -p /run dialpaper-serve-load.XXXXXX)
 chmod 755 "$scratch"
 account="dpload$$"
 port=$((40000 + RANDOM % 20000))
-# All the readers come from 127.0.0.1: the per-source limit is lifted for
+# All the readers come from 127.0.0.1: the per-source limits are lifted for
 # this run, and room made for them all arriving together.
 serve_() {
   "$serve" --state "$scratch/state" --user "$account" --listen 127.0.0.1 --port "$port" \
-    --reader "$reader" --per-source-max-startups none \
-    --max-startups "$((count * 2)):30:$((count * 4))" "$@"
+    --reader "$reader" --per-source-max-startups none --per-source-max-readers none \
+    --max-readers "$count" --max-startups "$((count * 2)):30:$((count * 4))" "$@"
 }
 finish() {
   serve_ stop > /dev/null 2>&1 || true
