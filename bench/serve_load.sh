@@ -37,6 +37,6 @@ echo "[127.0.0.1]:$port $(cut -d' ' -f1,2 "$scratch/state/ssh_host_ed25519_key.p
 # More open files than the default for 100 ssh clients and their ptys.
 ulimit -n 4096
 echo "machine: $(nproc) cores, $(uname -r), $(/usr/sbin/sshd -V 2>&1 | head -1)"
-echo "jail: $(du -sh "$scratch/state/jail" | cut -f1)"
+echo "jail: $(du -sh "$scratch/state/jail/" | cut -f1)"
 timeout 300 python3 "$(dirname "$0")/serve_load.py" "$port" "$account" "$scratch/known_hosts" "$count" \
   "$(cat "$scratch/state/sshd.pid")"

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -48,16 +49,49 @@ struct flock one_byte(short type, off_t at) {
 
 constexpr off_t probe_failed = -1;
 
-// The first of `count` slots from `start` that no session holds; `start +
-// count` when all are held. A probe for a write lock meets every read lock
-// that another open file description holds there.
-off_t first_free(int sessions, off_t start, int count) {
-  for (off_t at = start; at < start + count; ++at) {
+// The first slot `start + nth(i)`, for i below `probes`, that no session
+// holds; `start + count` when those are held. A probe for a write lock meets
+// every read lock that another open file description holds there, and walks
+// all the file's locks to find it.
+template <typename Nth>
+off_t free_slot(int sessions, off_t start, int count, int probes, Nth nth) {
+  for (int i = 0; i < probes; ++i) {
+    const off_t at = start + nth(i);
     struct flock probe = one_byte(F_WRLCK, at);
     if (fcntl(sessions, F_OFD_GETLK, &probe) != 0) return probe_failed;
     if (probe.l_type == F_UNLCK) return at;
   }
   return start + count;
+}
+
+std::uint64_t fresh_seed() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return mix(static_cast<std::uint64_t>(now.tv_nsec) ^
+             static_cast<std::uint64_t>(now.tv_sec) << 30 ^
+             static_cast<std::uint64_t>(getpid()) << 40);
+}
+
+// Telling that every slot of a large limit is held would take a probe of
+// each: past this many slots, the gate probes this many at random and takes
+// the board for full when all are held. The slots are taken at random too,
+// so a limit over it is held to within about 1%: refused at 98% of it one
+// time in 180, at 99% one time in 13.
+constexpr int most_probes_of_all = 256;
+
+// A slot of all that no session holds. Not the lowest: taken from the lowest
+// up, the held slots would be a block that every later gate probes through,
+// each probe walking all the locks, at a cost growing with the square of the
+// sessions. From anywhere, a free slot is a probe or two away until the
+// limit is nearly reached.
+off_t free_slot_of_all(int sessions, int count) {
+  const std::uint64_t seed = fresh_seed();
+  const auto n = static_cast<std::uint64_t>(count);
+  if (count <= most_probes_of_all)
+    return free_slot(sessions, all_slots_start, count, count,
+                     [&](int i) { return static_cast<off_t>((seed + i) % n); });
+  return free_slot(sessions, all_slots_start, count, most_probes_of_all,
+                   [&](int i) { return static_cast<off_t>(mix(seed + i) % n); });
 }
 
 bool hold(int sessions, off_t at) {
@@ -116,13 +150,14 @@ Admission take_slot(int sessions, std::uint64_t source, Limits limits) {
   off_t from_source = probe_failed;
   if (limits.per_source > 0) {
     const off_t start = source_slots(source);
-    from_source = first_free(sessions, start, limits.per_source);
+    from_source = free_slot(sessions, start, limits.per_source, limits.per_source,
+                            [](int i) { return static_cast<off_t>(i); });
     if (from_source == probe_failed) return Admission::failed;
     if (from_source == start + limits.per_source) return Admission::source_full;
   }
   off_t of_all = probe_failed;
   if (limits.total > 0) {
-    of_all = first_free(sessions, all_slots_start, limits.total);
+    of_all = free_slot_of_all(sessions, limits.total);
     if (of_all == probe_failed) return Admission::failed;
     if (of_all == all_slots_start + limits.total) return Admission::all_full;
   }

@@ -14,7 +14,7 @@
 namespace serve {
 
 // The most a limit may be: the sizes of the byte ranges that hold the slots.
-inline constexpr int max_readers_limit = 10000;
+inline constexpr int max_readers_limit = 5000;
 inline constexpr int max_per_source_limit = 1000;
 
 // How many readers may hold a slot at once, in all and from one source; 0 is no limit.

@@ -106,6 +106,10 @@ done > "$scratch/known_hosts"
 ssh_opts=(-F /dev/null -p "$port" -o BatchMode=yes -o ConnectTimeout=5
   -o StrictHostKeyChecking=yes -o UserKnownHostsFile="$scratch/known_hosts")
 target=$account@127.0.0.1
+# Given only the state folder, status takes the rest from what setup was given.
+status_said=$("$serve" --state "$scratch/state" status) || fail "status: $status_said"
+[[ $status_said == *"on 127.0.0.1:$port, 0 readers (at most 200, 10 from one address)" ]] ||
+  fail "status said: $status_said"
 
 # --- what the instance runs with ---------------------------------------------------
 # The settings in force for the account's sessions, as sshd resolves them.
