@@ -77,17 +77,19 @@ TEST_F(SessionSlots, LimitsFromOneSourceAndInAll) {
   EXPECT_EQ(call_from("198.51.100.1", limits), Admission::all_full);
 }
 
-// Past 256, the gate probes 256 slots of all at random: it never lets more
-// in than the limit, and refuses only when nearly all are held (the chance of
-// a refusal below 95% of the limit is about one in 100000).
+// Past 256, the gate probes 256 slots of all at random: it refuses only when
+// nearly all are held (the chance of a first refusal below 95% of the limit
+// is about one in 100000), and never lets more in than the limit.
 TEST_F(SessionSlots, ALargeLimitIsHeldToWithinAFewSessions) {
   const serve::Limits limits{.total = 300, .per_source = 1};
+  std::uint64_t source = 1;
   int let_in = 0;
-  for (std::uint64_t source = 1; source <= 400; ++source) {
-    if (serve::take_slot(call(), source, limits) == Admission::admitted) ++let_in;
+  while (serve::take_slot(call(), source++, limits) == Admission::admitted) ++let_in;
+  EXPECT_GE(let_in, 285) << "refused while the board had room";
+  for (int i = 0; i < 200; ++i) {
+    if (serve::take_slot(call(), source++, limits) == Admission::admitted) ++let_in;
   }
   EXPECT_LE(let_in, 300);
-  EXPECT_GE(let_in, 285);
 }
 
 TEST_F(SessionSlots, NoneIsNoLimit) {
