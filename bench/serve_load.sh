@@ -16,12 +16,12 @@ scratch=$(mktemp -d -p /run dialpaper-serve-load.XXXXXX)
 chmod 755 "$scratch"
 account="dpload$$"
 port=$((40000 + RANDOM % 20000))
-# All the readers come from 127.0.0.1: the per-source limit is lifted for
+# All the readers come from 127.0.0.1: the per-source limits are lifted for
 # this run, and room made for them all arriving together.
 serve_() {
   "$serve" --state "$scratch/state" --user "$account" --listen 127.0.0.1 --port "$port" \
-    --reader "$reader" --per-source-max-startups none \
-    --max-startups "$((count * 2)):30:$((count * 4))" "$@"
+    --reader "$reader" --per-source-max-startups none --per-source-max-readers none \
+    --max-readers "$count" --max-startups "$((count * 2)):30:$((count * 4))" "$@"
 }
 finish() {
   serve_ stop > /dev/null 2>&1 || true
@@ -37,6 +37,6 @@ echo "[127.0.0.1]:$port $(cut -d' ' -f1,2 "$scratch/state/ssh_host_ed25519_key.p
 # More open files than the default for 100 ssh clients and their ptys.
 ulimit -n 4096
 echo "machine: $(nproc) cores, $(uname -r), $(/usr/sbin/sshd -V 2>&1 | head -1)"
-echo "jail: $(du -sh "$scratch/state/jail" | cut -f1)"
+echo "jail: $(du -sh "$scratch/state/jail/" | cut -f1)"
 timeout 300 python3 "$(dirname "$0")/serve_load.py" "$port" "$account" "$scratch/known_hosts" "$count" \
   "$(cat "$scratch/state/sshd.pid")"

@@ -17,12 +17,18 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# dialpaper-serve, which serves the reader over SSH, runs the system's sshd.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS openssh-server)
+# dialpaper-serve, which serves the reader over SSH, runs the system's sshd;
+# logrotate keeps its log in bounds.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "openssh-server, logrotate")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# prerm stops the reading server before the package goes; postrm, on purge,
+# removes its account and state folder. The log's rotation rule is a conffile.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+  ${CMAKE_SOURCE_DIR}/packaging/prerm ${CMAKE_SOURCE_DIR}/packaging/postrm
+  ${CMAKE_SOURCE_DIR}/packaging/conffiles)
 
 # What Debian policy asks of every package's documentation folder: the
 # copyright file and a compressed changelog.

@@ -6,7 +6,12 @@
 # cover and reads an article; F2 finds nowhere to write; a resize repaints;
 # Q and I end the session with status 0; a killed client leaves no process of
 # the account. Forwarding, remote commands, sftp, scp, a second session on one
-# connection and other accounts are refused. Needs root (status 77 otherwise).
+# connection and other accounts are refused. Setup while serving drops no
+# arriving caller and leaves a reader's jail alone; PuTTY, Dropbear and a
+# cryptlib-like offer get in, weak algorithms do not; `su` to the account
+# runs nothing; sessions past the limits are refused with a message; stop,
+# given only the state folder, ends the readers first, which give the
+# caller's terminal back. Needs root (status 77 otherwise).
 #
 #   serve_test.sh DIALPAPER_BINARY SERVE_SCRIPT
 set -Eeuo pipefail
@@ -19,7 +24,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: serving needs root (a chroot jail, an account, sshd)"
   exit 77
 fi
-for tool in /usr/sbin/sshd ssh sftp scp tmux timeout useradd; do
+for tool in /usr/sbin/sshd ssh sftp scp tmux timeout useradd su runuser plink dbclient; do
   command -v "$tool" > /dev/null || { echo "FAIL: $tool is missing"; exit 1; }
 done
 
@@ -35,6 +40,8 @@ scratch_parent=/run
 scratch=$(mktemp -d -p "$scratch_parent" dialpaper-serve-test.XXXXXX)
 chmod 755 "$scratch"
 account="dpserve$$"
+# A local user with an account of their own, who tries `su` to the reader's.
+local_user="dplocal$$"
 # Where a save might land if the jail leaked: every place writable by anyone.
 writable_places=(/tmp /var/tmp /dev/shm /run "$scratch")
 port=
@@ -59,12 +66,14 @@ watchdog=$!
 stop_everything() {
   if [ -n "$port" ]; then serve_ stop > /dev/null 2>&1 || true; fi
   cleanup # tmux_lib.sh: the tmux server and its scratch folder
-  if id -u "$account" > /dev/null 2>&1; then
-    # Whatever a leaky jail let the account write goes with it.
-    find "${writable_places[@]}" -xdev -user "$account" -delete 2> /dev/null || true
-    userdel "$account" 2> /dev/null || true
-  fi
-  if getent group "$account" > /dev/null; then groupdel "$account" 2> /dev/null || true; fi
+  for name in "$account" "$local_user"; do
+    if id -u "$name" > /dev/null 2>&1; then
+      # Whatever a leaky jail let the account write goes with it.
+      find "${writable_places[@]}" -xdev -user "$name" -delete 2> /dev/null || true
+      userdel "$name" 2> /dev/null || true
+    fi
+    if getent group "$name" > /dev/null; then groupdel "$name" 2> /dev/null || true; fi
+  done
   rm -rf "$scratch"
   kill "$watchdog" 2> /dev/null || true
 }
@@ -83,26 +92,38 @@ pick_port() {
 }
 port=$(pick_port)
 
+# A state folder that exists keeps its mode (one that sshd accepts, not setup's 755).
+mkdir -m 711 "$scratch/state"
 serve_ start
+[ "$(stat -c %a "$scratch/state")" = 711 ] || fail "setup changed the state folder's mode"
 config=$scratch/state/sshd_config
 jail=$scratch/state/jail
-echo "[127.0.0.1]:$port $(cut -d' ' -f1,2 "$scratch/state/ssh_host_ed25519_key.pub")" > "$scratch/known_hosts"
+jails=$scratch/state/jails
+gate=/usr/libexec/dialpaper/dialpaper-gate
+for key in ed25519 rsa; do
+  echo "[127.0.0.1]:$port $(cut -d' ' -f1,2 "$scratch/state/ssh_host_${key}_key.pub")"
+done > "$scratch/known_hosts"
 ssh_opts=(-F /dev/null -p "$port" -o BatchMode=yes -o ConnectTimeout=5
   -o StrictHostKeyChecking=yes -o UserKnownHostsFile="$scratch/known_hosts")
+target=$account@127.0.0.1
+# Given only the state folder, status takes the rest from what setup was given.
+status_said=$("$serve" --state "$scratch/state" status) || fail "status: $status_said"
+[[ $status_said == *"on 127.0.0.1:$port, 0 readers (at most 200, 10 from one address)" ]] ||
+  fail "status said: $status_said"
 
 # --- what the instance runs with ---------------------------------------------------
 # The settings in force for the account's sessions, as sshd resolves them.
 effective=$(/usr/sbin/sshd -T -f "$config" -C "user=$account,host=localhost,addr=127.0.0.1")
 settings=("listenaddress 127.0.0.1:$port" "permitrootlogin no" "disableforwarding yes"
   "allowagentforwarding no" "x11forwarding no" "permittunnel no" "maxsessions 1"
-  "chrootdirectory $jail" "forcecommand $reader" "setenv LANG=C.UTF-8" "permituserrc no"
+  "chrootdirectory $jail" "forcecommand $gate" "setenv LANG=C.UTF-8" "permituserrc no"
   "usepam no" "clientaliveinterval 15")
 for want in "${settings[@]}"; do
   grep -qxF "$want" <<< "$effective" || fail "sshd does not run with: $want"
 done
 grep -q '^subsystem' <<< "$effective" && fail "a subsystem is configured"
 # The jail: root's, written by no one else.
-[ -z "$(find "$jail" \( ! -user root -o -perm /022 \) -print -quit)" ] || fail "the jail is writable"
+[ -z "$(find "$jail/" \( ! -user root -o -perm /022 \) -print -quit)" ] || fail "the jail is writable"
 
 # --- helpers for a reader's session in tmux ------------------------------------------
 # Waits until the pane has not changed for 0.3 s: over a connection a screen
@@ -165,7 +186,16 @@ expect_status() {
 # The account's live processes (of the name given, or all): an ended process
 # whose parent ended too waits as a zombie until init reaps it, and is not counted.
 live_processes() {
-  ps -u "$account" -o stat=,comm= | awk -v name="${1:-}" '$1 !~ /^Z/ && (name == "" || $2 == name)'
+  ps -u "$account" -o stat=,comm=,pid= | awk -v name="${1:-}" '$1 !~ /^Z/ && (name == "" || $2 == name)'
+}
+
+# Waits until N readers run as the account (5 s at most).
+expect_readers() {
+  for _ in $(seq 100); do
+    [ "$(live_processes dialpaper | wc -l)" -eq "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "$(live_processes dialpaper | wc -l) readers run, not $1"
 }
 
 # No live process of the account (or of the name given) is left, 5 s at
@@ -190,7 +220,7 @@ to_cover() {
 
 # --- a caller reads an article, tries to save it, resizes, and quits with Q -----------
 manifest() {
-  find "$jail" -printf '%p %s %m %u %T@\n' | sort
+  find "$jail/" -printf '%p %s %m %u %T@\n' | sort
 }
 manifest > "$work/jail.before"
 touch "$work/stamp"
@@ -211,8 +241,8 @@ press Escape "[R] Return to Page One"
 # F2 with names inside the jail, outside it, and of files there: each answers
 # that it cannot open the name, as the reader does for any name it cannot
 # open, and the next key leaves the article.
-save_names=(saved.txt /saved.txt /tmp/saved.txt ../../../tmp/saved.txt "$reader"
-  /lib/terminfo/x/xterm /proc/self/fd/1 /dev/pts/0)
+save_names=(saved.txt /saved.txt /tmp/saved.txt ../../../tmp/saved.txt /usr/bin/dialpaper
+  /lib/terminfo/x/xterm /proc/self/fd/1 /dev/pts/0 /dialpaper-sessions /dialpaper-jail.conf)
 for name in "${save_names[@]}"; do
   press b "<ESC>Quit this article"
   press F2 "Save this article as :"
@@ -267,6 +297,51 @@ kill -KILL "$(pgrep -P "$client" -x ssh)"
 echo "serve: a killed client's reader ended within $(expect_no_reader_left dialpaper) ms," \
   "its connection within $(expect_no_reader_left) ms"
 
+# --- setup while serving: no arriving caller fails, no jail in use goes ---------------------------
+# A reader at the cover stays in its jail through six setups, while four
+# callers at a time keep arriving, each a whole session: the cover's stream
+# (stdin is not a terminal), status 0.
+connect steady
+to_cover
+steady_reader=$(live_processes dialpaper | awk '{ print $3 }')
+steady_jail=$(readlink -f "/proc/$steady_reader/root")
+arrivals() {
+  local out
+  while [ ! -e "$work/arrivals.stop" ]; do
+    if out=$(timeout 15 ssh "${ssh_opts[@]}" "$target" < /dev/null 2> /dev/null) &&
+      [ "${out:0:4}" = $'\e[2J' ]; then
+      echo arrived
+    else
+      echo "failed: $(head -c 200 <<< "$out" | tr -c '[:print:]' ' ')"
+    fi
+  done > "$work/arrivals.$1"
+}
+arriving=()
+for caller in 1 2 3 4; do
+  arrivals "$caller" &
+  arriving+=($!)
+done
+for _ in $(seq 6); do serve_ setup > /dev/null; done
+touch "$work/arrivals.stop"
+wait "${arriving[@]}"
+calls=$(cat "$work"/arrivals.[0-9] | wc -l)
+failures=$(cat "$work"/arrivals.[0-9] | grep -c '^failed' || true)
+[ "$failures" -eq 0 ] ||
+  fail "$failures of $calls callers failed during setups: $(grep -h -m1 '^failed' "$work"/arrivals.[0-9] | head -1)"
+[ "$calls" -ge 8 ] || fail "only $calls callers arrived during the setups"
+[ -x "/proc/$steady_reader/root/usr/bin/dialpaper" ] || fail "setup removed the jail a reader runs in"
+[ "$(readlink -f "$jail")" != "$steady_jail" ] || fail "setup did not swap in a new jail"
+press v "[R] Return to Page One"
+tmux_ send-keys -t steady I
+expect_status steady 0
+expect_no_reader_left > /dev/null
+# Once no process is in it, the next setup removes that jail; the current
+# one stays, and the one it replaced.
+serve_ setup > /dev/null
+[ ! -e "$steady_jail" ] || fail "a jail no one is in was left"
+[ "$(find "$jails" -mindepth 1 -maxdepth 1 | wc -l)" -eq 2 ] || fail "jails left: $(ls "$jails")"
+echo "serve: $calls callers arrived during 6 setups, none failed; the reader in the old jail read on"
+
 # --- a second session on one connection is refused ------------------------------------------
 connect master -o ControlMaster=yes -o ControlPath="$scratch/mux" -o ControlPersist=no
 to_cover
@@ -286,7 +361,6 @@ expect_refused() {
   if out=$(timeout 15 "$@" < /dev/null 2>&1); then fail "$what was not refused"; fi
   grep -qiE -- "$pattern" <<< "$out" || fail "$what failed otherwise: ${out:0:300}"
 }
-target=$account@127.0.0.1
 expect_refused "stdio forwarding (-W)" "administratively prohibited|open failed" \
   ssh "${ssh_opts[@]}" -W "127.0.0.1:$port" "$target"
 expect_refused "remote forwarding (-R)" "remote port forwarding failed" \
@@ -314,8 +388,101 @@ grep -qF "remote-command-ran" <<< "$out" && fail "the remote command ran"
 [ ! -e "$marker" ] || fail "the remote command ran"
 expect_no_reader_left > /dev/null
 
-# --- stop ends the instance -----------------------------------------------------------------------
-serve_ stop > /dev/null
-serve_ status > /dev/null && fail "status says the stopped instance runs"
+# --- the algorithms: current clients get in, weak algorithms alone do not -------------------------
+# Each offer replaces the client's list of its kinds; the rest are its defaults.
+offers=(
+  "a cryptlib-like offer|ok|-o KexAlgorithms=diffie-hellman-group-exchange-sha256 -o Ciphers=aes128-ctr -o MACs=hmac-sha2-256 -o HostKeyAlgorithms=rsa-sha2-256"
+  "HMAC-SHA1|refused|-o Ciphers=aes128-ctr -o MACs=hmac-sha1,hmac-sha1-etm@openssh.com"
+  "64-bit UMAC|refused|-o Ciphers=aes128-ctr -o MACs=umac-64@openssh.com,umac-64-etm@openssh.com"
+  "UMAC without encrypt-then-MAC|refused|-o Ciphers=aes128-ctr -o MACs=umac-128@openssh.com"
+  "CBC ciphers|refused|-o Ciphers=aes128-cbc,aes256-cbc,3des-cbc"
+  "SHA-1 key exchange|refused|-o KexAlgorithms=diffie-hellman-group14-sha1,diffie-hellman-group-exchange-sha1,diffie-hellman-group1-sha1"
+  "a 2048-bit group|refused|-o KexAlgorithms=diffie-hellman-group14-sha256"
+  "NIST curves|refused|-o KexAlgorithms=ecdh-sha2-nistp256,ecdh-sha2-nistp384,ecdh-sha2-nistp521"
+  "ssh-rsa's SHA-1 signature|refused|-o HostKeyAlgorithms=ssh-rsa"
+)
+for row in "${offers[@]}"; do
+  IFS='|' read -r what outcome options <<< "$row"
+  # shellcheck disable=SC2086 # the options are words
+  if [ "$outcome" = ok ]; then
+    out=$(timeout 15 ssh "${ssh_opts[@]}" $options "$target" < /dev/null 2> "$work/offer.err") ||
+      fail "$what was refused: $(tail -c 300 "$work/offer.err")"
+    [ "${out:0:4}" = $'\e[2J' ] || fail "$what: no reader"
+  else
+    expect_refused "$what" "no matching" ssh "${ssh_opts[@]}" $options "$target"
+  fi
+done
+# PuTTY's plink with its own choices; Dropbear's client held to AES-CTR and
+# its plain HMAC-SHA2, since it has no encrypt-then-MAC.
+host_key=$(ssh-keygen -l -E sha256 -f "$scratch/state/ssh_host_ed25519_key.pub" | cut -d' ' -f2)
+out=$(timeout 15 plink -ssh -batch -T -P "$port" -hostkey "$host_key" "$target" < /dev/null 2> "$work/plink.err") ||
+  fail "plink was refused: $(head -c 300 "$work/plink.err")"
+[ "${out:0:4}" = $'\e[2J' ] || fail "plink: no reader"
+out=$(HOME=$scratch timeout 15 dbclient -y -T -p "$port" -c aes128-ctr -m hmac-sha2-256 "$target" \
+  < /dev/null 2> "$work/dbclient.err") || fail "dbclient was refused: $(head -c 300 "$work/dbclient.err")"
+[ "${out:0:4}" = $'\e[2J' ] || fail "dbclient: no reader"
+grep -qF "$host_key" "$work/dbclient.err" || fail "dbclient met another host key"
+expect_no_reader_left > /dev/null
+
+# --- su to the account, by a local user, runs nothing ----------------------------------------------
+# The account's password is empty (sshd lets it in so), and su asks for none.
+useradd --no-create-home --shell /bin/sh "$local_user"
+su_marker=/tmp/dialpaper-serve-test-su-$$
+# Each form's words, between commas.
+su_forms=("" "-" "-c,id" "-s,/bin/sh,-c,id" "-c,touch $su_marker")
+for form in "${su_forms[@]}"; do
+  IFS=, read -ra words <<< "$form"
+  if out=$(timeout 10 runuser -u "$local_user" -- su "${words[@]}" "$account" < /dev/null 2>&1); then
+    fail "su ${words[*]} $account succeeded: $(head -c 200 <<< "$out" | tr -c '[:print:]' .)"
+  fi
+  grep -qE 'uid=|\[2J' <<< "$out" && fail "su ${words[*]} $account ran something: ${out:0:200}"
+  grep -qF dialpaper-gate <<< "$out" || fail "su ${words[*]} $account failed otherwise: ${out:0:200}"
+done
+[ ! -e "$su_marker" ] || { rm -f "$su_marker"; fail "su ran a command as the account"; }
+expect_no_reader_left > /dev/null
+
+# --- limits: sessions from one address, and in all ----------------------------------------------------
+# New limits reach new callers at the next setup, without a restart.
+serve_ --per-source-max-readers 2 --max-readers 3 setup > /dev/null
+connect held1 -b 127.0.0.1
+connect held2 -b 127.0.0.1
+expect_readers 2
+out=$(timeout 15 ssh -tt -b 127.0.0.1 "${ssh_opts[@]}" "$target" < /dev/null 2> /dev/null) &&
+  fail "a third session from one address was let in"
+grep -qF "2 readers are already connected from your address" <<< "$out" ||
+  fail "a third session from one address was refused otherwise: ${out:0:300}"
+connect held3 -b 127.0.0.2
+expect_readers 3
+out=$(timeout 15 ssh -tt -b 127.0.0.3 "${ssh_opts[@]}" "$target" < /dev/null 2> /dev/null) &&
+  fail "a fourth session was let in"
+grep -qF "all 3 lines are busy" <<< "$out" || fail "a fourth session was refused otherwise: ${out:0:300}"
+# An ended session frees its slots.
+tmux_ kill-session -t held1
+expect_readers 2
+out=$(timeout 15 ssh -b 127.0.0.1 "${ssh_opts[@]}" "$target" < /dev/null 2> /dev/null) ||
+  fail "no session after one ended: ${out:0:300}"
+[ "${out:0:4}" = $'\e[2J' ] || fail "no reader after one ended"
+tmux_ kill-session -t held2
+tmux_ kill-session -t held3
+expect_no_reader_left > /dev/null
+
+# --- status and stop, given only the state folder ----------------------------------------------------
+# Both take what setup was given. Stop ends the readers first: each leaves
+# the caller's terminal as it found it (the main screen, autowrap on) before
+# its connection closes.
+connect last
+wait_for "THE ELECTRONIC MAGAZINE"
+[ "$(tmux_ display -p -t last '#{alternate_on} #{wrap_flag}')" = "1 0" ] ||
+  fail "the reader is not on its own screen without autowrap"
+status_said=$("$serve" --state "$scratch/state" status) || fail "status: $status_said"
+grep -qF "running (pid $(cat "$scratch/state/sshd.pid")) on 127.0.0.1:$port, 1 readers" <<< "$status_said" ||
+  fail "status, given only the state folder, said: $status_said"
+"$serve" --state "$scratch/state" stop > /dev/null
+expect_status last 0
+[ "$(tmux_ display -p -t last '#{alternate_on} #{wrap_flag}')" = "0 1" ] ||
+  fail "stop left the caller's terminal on the reader's screen or without autowrap"
+expect_no_reader_left > /dev/null
+"$serve" --state "$scratch/state" status > /dev/null && fail "status says the stopped instance runs"
 (: < "/dev/tcp/127.0.0.1/$port") 2> /dev/null && fail "something still listens on $port"
+[ "$(ls "$jails")" = "$(basename "$(readlink -f "$jail")")" ] || fail "stop left unused jails: $(ls "$jails")"
 echo "serve test: 1 passed, 0 failed"
