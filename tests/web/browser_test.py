@@ -107,6 +107,17 @@ def rows_of(model):
             for row in range(25)]
 
 
+def item_cell(model, letter):
+    """Where a finger taps a menu's item: on the line under its "[A]" when the
+    item has one, else on its own title (0-based column and row)."""
+    rows = rows_of(model)
+    row = next(r for r, text in enumerate(rows) if f"[{letter}]" in text)
+    below = rows[row + 1] if row + 1 < len(rows) else ""
+    if below.strip() and "[" not in below:
+        return len(below) - len(below.lstrip()) + 2, row + 1
+    return rows[row].index(f"[{letter}]") + 5, row
+
+
 def key_event(key, modifiers=0):
     if key in EXTENDED or key in PLAIN:
         return {"type": "rawKeyDown", "key": key, "modifiers": modifiers}
@@ -411,7 +422,8 @@ def check_touch(reader, shots):
             ("a tap passes the title", lambda: finger.tap_cell(40, 12), ["Enter"]),
             ("a tap passes the poem", lambda: finger.tap_cell(10, 3), ["Enter"]),
             ("a tap on a cover item's text opens it", lambda: finger.tap_cell(58, 15), ["V"]),
-            ("a tap on a menu item's second line opens it", lambda: finger.tap_cell(30, 9), ["A"]),
+            ("a tap on a menu item's second line opens it",
+             lambda: finger.tap_cell(*item_cell(reader.native(typed[:-1]), "A")), ["A"]),
             ("a swipe to the left turns the page", lambda: finger.swipe((60, 12), (10, 12)), ["D"]),
             ("a swipe down turns it back", lambda: finger.swipe((40, 5), (40, 20)), ["U"]),
             ("a tap on the right turns the page", lambda: finger.tap_cell(70, 12), ["D"]),
