@@ -10,9 +10,9 @@
 
 #include "bench/reference_interpreter.h"
 #include "bench/tour.h"
-#include "console/ansi_stream.h"
-#include "console/key_decoder.h"
-#include "console/painter.h"
+#include "console/core/ansi_stream.h"
+#include "console/core/key_decoder.h"
+#include "console/core/painter.h"
 #include "issue/model.h"
 
 namespace {

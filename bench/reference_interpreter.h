@@ -1,5 +1,5 @@
 // The yardstick: a plain switch-based interpreter of the console's dialect
-// (see console/ansi_stream.h), written the obvious way. The benchmark runs it
+// (see console/core/ansi_stream.h), written the obvious way. The benchmark runs it
 // beside the console's own on the same bytes; the reader never uses it.
 #pragma once
 

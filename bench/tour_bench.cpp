@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "bench/tour.h"
-#include "console/backend.h"
-#include "console/cp437.h"
-#include "console/painter.h"
+#include "console/core/backend.h"
+#include "console/core/cp437.h"
+#include "console/core/painter.h"
 #include "reader/reader.h"
 
 namespace {

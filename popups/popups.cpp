@@ -3,8 +3,8 @@
 #include <new>
 #include <span>
 
-#include "console/console.h"
-#include "console/scan_codes.h"
+#include "console/core/console.h"
+#include "console/core/scan_codes.h"
 
 namespace popups {
 namespace {

@@ -19,7 +19,7 @@ struct HelpContext {
 
 // Called right after a key read gave 0: reads the scan code that follows,
 // shows the help box for F1, and answers the key's result code: the scan
-// code (console/scan_codes.h) of F1, F2, Home, PgUp, End or PgDn, 0 for any
+// code (console/core/scan_codes.h) of F1, F2, Home, PgUp, End or PgDn, 0 for any
 // other key, and ' ' for every key in plain mode.
 std::uint8_t handle_extended_key(std::int16_t selector, const HelpContext& context);
 

@@ -1,4 +1,4 @@
-#include "console/session.h"
+#include "console/posix/session.h"
 #include "reader/reader.h"
 
 int main(int argc, char** argv) {

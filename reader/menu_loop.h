@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "console/console.h"
+#include "console/core/console.h"
 #include "issue/model.h"
 #include "popups/popups.h"
 #include "reader/key_table.h"

@@ -1,8 +1,8 @@
 // Paging through an article one screen at a time.
 #include <string_view>
 
-#include "console/console.h"
-#include "console/scan_codes.h"
+#include "console/core/console.h"
+#include "console/core/scan_codes.h"
 #include "popups/popups.h"
 #include "reader/key_table.h"
 #include "reader/reader.h"

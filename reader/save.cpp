@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cwchar>
 
-#include "console/console.h"
-#include "console/cp437.h"
+#include "console/core/console.h"
+#include "console/core/cp437.h"
 #include "popups/popups.h"
 
 namespace reader {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "console/crlf_stream.h"
+#include "console/posix/crlf_stream.h"
 #include "issue/model.h"
 
 namespace reader {

@@ -1,5 +1,5 @@
 // The one menu loop of every department and gallery, and the notice sections.
-#include "console/console.h"
+#include "console/core/console.h"
 #include "popups/popups.h"
 #include "reader/menu_loop.h"
 #include "reader/reader.h"

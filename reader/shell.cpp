@@ -1,7 +1,7 @@
 // Start-up, the main menu and the ways out.
 #include <cstring>
 
-#include "console/console.h"
+#include "console/core/console.h"
 #include "popups/popups.h"
 #include "reader/menu_loop.h"
 #include "reader/plain_mode.h"

@@ -1,6 +1,6 @@
 // The parser alone: the bytes it is fed and the events it gives, before any
 // meaning is put on them.
-#include "console/ansi_parser.h"
+#include "console/core/ansi_parser.h"
 
 #include <gtest/gtest.h>
 

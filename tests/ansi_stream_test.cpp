@@ -1,6 +1,6 @@
 // The output stream against the sequences the screens use, checked on the
 // cells, attributes and cursor they leave.
-#include "console/ansi_stream.h"
+#include "console/core/ansi_stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The key decoder on what several terminals send.
-#include "console/key_decoder.h"
+#include "console/core/key_decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-// Compiled as part of the console core, this must fail: the core cannot see
-// the reader's headers (the layers_refuse_an_upward_include test).
-#include "console/screen.h"
-#include "reader/reader.h"
+// Compiled as part of one layer with FORBIDDEN naming a header of a layer it
+// does not link, this must fail (the layers_refuse_* tests): each layer sees
+// only its own headers and those of the layers below it.
+#include "console/core/screen.h"
+#include FORBIDDEN

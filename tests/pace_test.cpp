@@ -1,5 +1,5 @@
 // The console's pace: how long a screen still takes as its frames go out.
-#include "console/pace.h"
+#include "console/core/pace.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <chrono>
 #include <string>
 
-#include "console/console.h"
-#include "console/key_decoder.h"
-#include "console/terminal.h"
+#include "console/core/console.h"
+#include "console/core/key_decoder.h"
+#include "console/posix/terminal.h"
 #include "issue/model.h"
 #include "tests/screen_trace.h"
 #include "tests/scripted_console.h"

@@ -1,6 +1,6 @@
 // The painter, checked by effect: its bytes are replayed through a small
 // terminal and must leave exactly the model's cells and cursor.
-#include "console/painter.h"
+#include "console/core/painter.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <random>
 
-#include "console/ansi_stream.h"
-#include "console/cp437.h"
-#include "console/terminal.h"
+#include "console/core/ansi_stream.h"
+#include "console/core/cp437.h"
+#include "console/posix/terminal.h"
 #include "issue/model.h"
 #include "tests/replay_terminal.h"
 #include "tests/scripted_console.h"

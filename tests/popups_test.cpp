@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/backend.h"
-#include "console/console.h"
+#include "console/core/backend.h"
+#include "console/core/console.h"
 #include "reader/reader.h"
 #include "tests/scripted_console.h"
 

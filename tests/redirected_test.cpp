@@ -1,12 +1,12 @@
 // Output that is not a terminal: the stream's bytes go out as written and
 // the screen model, which nothing can show, is not drawn on.
-#include "console/redirected.h"
+#include "console/posix/redirected.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "console/console.h"
+#include "console/core/console.h"
 #include "tests/scripted_console.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
-#include "console/painter.h"
-#include "console/screen.h"
+#include "console/core/cp437.h"
+#include "console/core/painter.h"
+#include "console/core/screen.h"
 
 namespace testing_support {
 

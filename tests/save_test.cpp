@@ -13,8 +13,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/backend.h"
-#include "console/console.h"
+#include "console/core/backend.h"
+#include "console/core/console.h"
 #include "reader/reader.h"
 #include "tests/fixture_issue.h"
 #include "tests/scripted_console.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "console/ansi_stream.h"
-#include "console/screen.h"
+#include "console/core/ansi_stream.h"
+#include "console/core/screen.h"
 
 namespace testing_support {
 

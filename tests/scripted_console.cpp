@@ -1,6 +1,6 @@
 #include "tests/scripted_console.h"
 
-#include "console/console.h"
+#include "console/core/console.h"
 #include "popups/popups.h"
 #include "reader/plain_mode.h"
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/backend.h"
-#include "console/screen.h"
+#include "console/core/backend.h"
+#include "console/core/screen.h"
 
 namespace testing_support {
 

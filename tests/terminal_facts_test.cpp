@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "console/settings.h"
-#include "console/terminfo.h"
+#include "console/posix/settings.h"
+#include "console/posix/terminfo.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // What the terminals answer at start, as five real terminals answered the
 // reader's questions (their bytes recorded under X), and what the reader
 // makes of each: 24-bit colour, the cursor style and colour to give back.
-#include "console/terminal_query.h"
+#include "console/core/terminal_query.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "console/key_decoder.h"
+#include "console/core/key_decoder.h"
 
 namespace {
 

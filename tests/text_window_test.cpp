@@ -1,5 +1,5 @@
 // The text window: accept rule, colour masks, wrapping, scrolling, controls.
-#include "console/text_window.h"
+#include "console/core/text_window.h"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/ansi_stream.h"
-#include "console/cp437.h"
-#include "console/screen.h"
+#include "console/core/ansi_stream.h"
+#include "console/core/cp437.h"
+#include "console/core/screen.h"
 #include "issue/model.h"
 
 namespace {

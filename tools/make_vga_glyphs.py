@@ -2,7 +2,7 @@
 """Writes web/vga_glyphs.js: the 256 code page 437 glyphs, 8x16, for the web page.
 
 Each glyph is the first of these to have one for the code's Unicode character
-(console/cp437.cpp): the drawings below; Debian's console font Uni2-VGA16; its
+(console/core/cp437.cpp): the drawings below; Debian's console font Uni2-VGA16; its
 sister FullGreek-VGA16 (both console-setup-linux, made from Dmitry
 Bolkhovityanov's u_vga16, whose licence the output carries). A font's
 glyph counts only if it is that character's own: Uni2-VGA16 draws the double
@@ -108,7 +108,7 @@ HALF_BLOCKS = {
 
 
 def cp437_unicode():
-    src = (ROOT / "console/cp437.cpp").read_text()
+    src = (ROOT / "console/core/cp437.cpp").read_text()
     body = src[src.index("unicode_of = {"):]
     body = body[:body.index("};")]
     points = [int(x, 16) for x in re.findall(r"0x([0-9A-Fa-f]{4})", body)]

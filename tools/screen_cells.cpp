@@ -24,7 +24,7 @@
 #include <optional>
 #include <string>
 
-#include "console/screen.h"
+#include "console/core/screen.h"
 #include "tests/screen_trace.h"
 #include "tools/screen_check.h"
 

@@ -4,7 +4,7 @@
 
 #include <clocale>
 
-#include "console/backend.h"
+#include "console/core/backend.h"
 #include "reader/reader.h"
 #include "web/page_console.h"
 

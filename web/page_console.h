@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "console/backend.h"
-#include "console/pace.h"
-#include "console/screen.h"
+#include "console/core/backend.h"
+#include "console/core/pace.h"
+#include "console/core/screen.h"
 
 namespace web {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "console/ansi_stream.h"
-#include "console/text_window.h"
+#include "console/core/ansi_stream.h"
+#include "console/core/text_window.h"
 
 namespace {
 

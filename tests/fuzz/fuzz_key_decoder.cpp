@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/key_decoder.h"
+#include "console/core/key_decoder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "console/painter.h"
+#include "console/core/painter.h"
 #include "tests/replay_terminal.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "console/console.h"
+#include "console/core/console.h"
 #include "reader/reader.h"
 #include "tests/scripted_console.h"
 

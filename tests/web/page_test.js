@@ -38,7 +38,7 @@ test("keys give the PC's codes", () => {
 // The page reads a typed character, and writes the screen's text, by the
 // console's own code page table.
 test("the page's code page 437 is the console's", () => {
-  const source = fs.readFileSync(path.join(__dirname, "../../console/cp437.cpp"), "utf8");
+  const source = fs.readFileSync(path.join(__dirname, "../../console/core/cp437.cpp"), "utf8");
   const table = source.slice(source.indexOf("unicode_of = {"));
   const codes = table.slice(0, table.indexOf("};")).match(/0x[0-9A-Fa-f]{4}/g).map(Number);
   assert.strictEqual(codes.length, 256);

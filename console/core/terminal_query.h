@@ -2,7 +2,7 @@
 // it draw 24-bit colour (where TERM and COLORTERM do not say), which cursor
 // style and colour it has (to give them back as they were at the end), and
 // which terminal it is. The answers come as keys do; the key decoder keeps
-// them (console/key_decoder.h) and they are folded in here one at a time,
+// them (console/core/key_decoder.h) and they are folded in here one at a time,
 // however late they come.
 #pragma once
 

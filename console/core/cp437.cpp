@@ -1,4 +1,4 @@
-#include "console/cp437.h"
+#include "console/core/cp437.h"
 
 #include <array>
 #include <string_view>

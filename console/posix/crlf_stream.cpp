@@ -1,4 +1,4 @@
-#include "console/crlf_stream.h"
+#include "console/posix/crlf_stream.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <chrono>
 
-#include "console/signals.h"
+#include "console/posix/signals.h"
 
 namespace console {
 namespace {

@@ -1,11 +1,11 @@
-#include "console/key_decoder.h"
+#include "console/core/key_decoder.h"
 
 #include <array>
 #include <cwchar>
 #include <initializer_list>
 #include <optional>
 
-#include "console/cp437.h"
+#include "console/core/cp437.h"
 
 namespace console {
 namespace {

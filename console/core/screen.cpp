@@ -1,4 +1,4 @@
-#include "console/screen.h"
+#include "console/core/screen.h"
 
 #include <algorithm>
 #include <cstring>

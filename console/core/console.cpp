@@ -1,12 +1,12 @@
-#include "console/console.h"
+#include "console/core/console.h"
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "console/ansi_stream.h"
-#include "console/backend.h"
-#include "console/text_window.h"
+#include "console/core/ansi_stream.h"
+#include "console/core/backend.h"
+#include "console/core/text_window.h"
 
 namespace console {
 namespace {

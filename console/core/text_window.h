@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/screen.h"
+#include "console/core/screen.h"
 
 namespace console {
 

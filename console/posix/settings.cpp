@@ -1,4 +1,4 @@
-#include "console/settings.h"
+#include "console/posix/settings.h"
 
 #include <algorithm>
 #include <cctype>

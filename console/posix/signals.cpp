@@ -1,4 +1,4 @@
-#include "console/signals.h"
+#include "console/posix/signals.h"
 
 #include <fcntl.h>
 #include <poll.h>

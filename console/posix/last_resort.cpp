@@ -1,4 +1,4 @@
-#include "console/last_resort.h"
+#include "console/posix/last_resort.h"
 
 #include <unistd.h>
 

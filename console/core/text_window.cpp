@@ -1,4 +1,4 @@
-#include "console/text_window.h"
+#include "console/core/text_window.h"
 
 namespace console {
 

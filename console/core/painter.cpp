@@ -1,11 +1,11 @@
-#include "console/painter.h"
+#include "console/core/painter.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <optional>
 
-#include "console/cp437.h"
+#include "console/core/cp437.h"
 
 namespace console {
 namespace {

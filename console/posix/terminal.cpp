@@ -1,4 +1,4 @@
-#include "console/terminal.h"
+#include "console/posix/terminal.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <utility>
 
-#include "console/crlf_stream.h"
-#include "console/last_resort.h"
-#include "console/signals.h"
+#include "console/posix/crlf_stream.h"
+#include "console/posix/last_resort.h"
+#include "console/posix/signals.h"
 
 namespace console {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/screen.h"
+#include "console/core/screen.h"
 
 namespace console {
 

@@ -1,11 +1,11 @@
-#include "console/redirected.h"
+#include "console/posix/redirected.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <utility>
 
-#include "console/signals.h"
+#include "console/posix/signals.h"
 
 namespace console {
 

@@ -1,4 +1,4 @@
-#include "console/session.h"
+#include "console/posix/session.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,15 +8,15 @@
 #include <cstdlib>
 #include <optional>
 
-#include "console/backend.h"
-#include "console/crlf_stream.h"
-#include "console/last_resort.h"
-#include "console/redirected.h"
-#include "console/settings.h"
-#include "console/signals.h"
-#include "console/terminal.h"
-#include "console/terminal_query.h"
-#include "console/terminfo.h"
+#include "console/core/backend.h"
+#include "console/core/terminal_query.h"
+#include "console/posix/crlf_stream.h"
+#include "console/posix/last_resort.h"
+#include "console/posix/redirected.h"
+#include "console/posix/settings.h"
+#include "console/posix/signals.h"
+#include "console/posix/terminal.h"
+#include "console/posix/terminfo.h"
 
 namespace console {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/painter.h"
+#include "console/core/painter.h"
 
 namespace console {
 

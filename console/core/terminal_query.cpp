@@ -1,4 +1,4 @@
-#include "console/terminal_query.h"
+#include "console/core/terminal_query.h"
 
 #include <algorithm>
 #include <array>

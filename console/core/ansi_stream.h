@@ -23,8 +23,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/ansi_parser.h"
-#include "console/screen.h"
+#include "console/core/ansi_parser.h"
+#include "console/core/screen.h"
 
 namespace console {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_decoder.h"
-#include "console/painter.h"
-#include "console/settings.h"
+#include "console/core/key_decoder.h"
+#include "console/core/painter.h"
+#include "console/posix/settings.h"
 
 namespace console {
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/backend.h"
-#include "console/crlf_stream.h"
+#include "console/core/backend.h"
+#include "console/posix/crlf_stream.h"
 
 namespace console {
 

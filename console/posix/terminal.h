@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "console/backend.h"
-#include "console/key_decoder.h"
-#include "console/pace.h"
-#include "console/painter.h"
-#include "console/signals.h"
-#include "console/terminal_query.h"
+#include "console/core/backend.h"
+#include "console/core/key_decoder.h"
+#include "console/core/pace.h"
+#include "console/core/painter.h"
+#include "console/core/terminal_query.h"
+#include "console/posix/signals.h"
 
 namespace console {
 

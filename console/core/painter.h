@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/screen.h"
+#include "console/core/screen.h"
 
 namespace console {
 

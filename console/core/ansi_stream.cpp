@@ -1,4 +1,4 @@
-#include "console/ansi_stream.h"
+#include "console/core/ansi_stream.h"
 
 #include <array>
 

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/backend.h"
-#include "console/painter.h"
-#include "console/scan_codes.h"
+#include "console/core/backend.h"
+#include "console/core/painter.h"
+#include "console/core/scan_codes.h"
 
 namespace console {
 
