@@ -1,16 +1,6 @@
 #include "issue/model.h"
 
-#include <string_view>
-
-#include "console/core/console.h"
-
 namespace issue {
-
-void show_screen(Screen screen) {
-  console::write_output(std::string_view(screen));
-  console::write_output("\n");
-}
-
 namespace {
 
 // The entry whose key is the letter (either case); a non-letter finds nothing.
@@ -22,10 +12,6 @@ const T* find_by_key(std::span<const T> entries, std::uint8_t key) {
     if (static_cast<std::uint8_t>(e.key) == letter) return &e;
   return nullptr;
 }
-
-}  // namespace
-
-namespace {
 
 void add_section_screens(std::vector<Screen>& out, const Section& s) {
   if (s.menu) out.push_back(s.menu);

@@ -53,9 +53,6 @@ struct Issue {
 // The issue this program carries.
 extern const Issue dialpaper_issue;
 
-// Writes a screen whole to the output stream, then a newline.
-void show_screen(Screen screen);
-
 // The section or item whose key is the letter; lower case counts as upper.
 const Section* find_section(const Issue& issue, std::uint8_t key);
 const MenuItem* find_item(const Section& section, std::uint8_t key);

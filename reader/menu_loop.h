@@ -31,7 +31,7 @@ struct Menu {
 // key leaves the screen as the help box restored it.
 template <typename Choose>
 void run_menu(const Menu& menu, Choose choose) {
-  issue::show_screen(menu.screen);
+  show_screen(menu.screen);
   for (;;) {
     const std::uint8_t code = console::wait_key();
     switch (look_up(menu.keys, code, MenuKey::other)) {
@@ -44,10 +44,10 @@ void run_menu(const Menu& menu, Choose choose) {
         console::end_program();
       case MenuKey::quit:
         play_exit_screens();
-        if (menu.quit_resets_twice) issue::show_screen(issue::dialpaper_issue.reset_sequence);
+        if (menu.quit_resets_twice) show_screen(issue::dialpaper_issue.reset_sequence);
         console::end_program();
       case MenuKey::other:
-        if (choose(code)) issue::show_screen(menu.screen);
+        if (choose(code)) show_screen(menu.screen);
         break;
     }
   }

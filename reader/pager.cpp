@@ -77,7 +77,7 @@ std::int16_t page_article(std::int16_t index, std::int16_t page_count) {
 
 void page_through(const issue::Article& article, SaveHandler on_save) {
   std::int16_t index = 0;
-  issue::show_screen(article.pages[0]);
+  show_screen(article.pages[0]);
   for (;;) {
     const std::int16_t answer = page_article(index, article.page_count);
     if (answer == PAGE_QUIT || answer == article.page_count) return;
@@ -87,7 +87,7 @@ void page_through(const issue::Article& article, SaveHandler on_save) {
     } else {
       index = answer;
     }
-    issue::show_screen(article.pages[index]);
+    show_screen(article.pages[index]);
   }
 }
 

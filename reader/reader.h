@@ -13,6 +13,10 @@ namespace reader {
 inline constexpr std::int16_t PAGE_QUIT = -1;
 inline constexpr std::int16_t PAGE_SAVE = -2;
 
+// Writes a screen whole to the console's output stream, then a newline:
+// the one way every screen, page and picture reaches the display.
+void show_screen(issue::Screen screen);
+
 // The program: start-up, intro, the main menu; never returns.
 [[noreturn]] void run_reader(int argc, char** argv);
 // The farewell screens and the attribute reset (Q in any menu).

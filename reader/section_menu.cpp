@@ -7,7 +7,6 @@
 namespace reader {
 namespace {
 
-using issue::show_screen;
 
 // The eight codes every section menu answers besides its item letters.
 constexpr KeyBinding<MenuKey> section_keys[] = {

@@ -1,5 +1,6 @@
 // Start-up, the main menu and the ways out.
 #include <cstring>
+#include <string_view>
 
 #include "console/core/console.h"
 #include "popups/popups.h"
@@ -11,10 +12,14 @@ namespace reader {
 
 std::int16_t plain_mode = 0;
 
+void show_screen(issue::Screen screen) {
+  console::write_output(std::string_view(screen));
+  console::write_output("\n");
+}
+
 namespace {
 
 using issue::dialpaper_issue;
-using issue::show_screen;
 
 // The cover's own keys; every section letter is looked up in the issue. ESC
 // is not among them: at the cover it does nothing.
