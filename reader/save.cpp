@@ -1,13 +1,5 @@
 #include "reader/save.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cwchar>
 
 #include "console/core/console.h"
@@ -39,11 +31,6 @@ static_assert(sizeof header - 1 == 70);
 
 constexpr int export_columns = 80;
 constexpr int blinking_red = 132;
-
-bool is_read_only(const char* path) {
-  struct stat st {};
-  return stat(path, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
-}
 
 bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -87,128 +74,6 @@ bool read_file_name(std::string& name) {
 
 }  // namespace
 
-namespace {
-
-// The file mode a new file gets: 0666 less the umask.
-mode_t new_file_mode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-std::string directory_of(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string base_of(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The file a save into `name` writes: a symlink's target.
-std::string resolved(const std::string& name) {
-  char real[PATH_MAX];
-  return realpath(name.c_str(), real) ? std::string(real) : name;
-}
-
-bool is_symlink(const std::string& name) {
-  struct stat st {};
-  return lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
-// A new file beside `target`, to be renamed onto it once everything is
-// written; -1 if the directory takes no new file.
-int make_replacement(const std::string& target, std::string& temp_name, mode_t mode) {
-  temp_name = directory_of(target) + "/." + base_of(target) + ".XXXXXX";
-  const int fd = mkostemp(temp_name.data(), O_CLOEXEC);
-  if (fd < 0) return -1;
-  fchmod(fd, mode);
-  return fd;
-}
-
-}  // namespace
-
-namespace {
-
-// The reader's own terminal, under any name (/dev/tty, /dev/stdout, its
-// pts): a save there would write over the screen.
-bool is_readers_terminal(int fd) {
-  struct stat st {};
-  if (!isatty(fd) || fstat(fd, &st) != 0) return false;
-  if (st.st_rdev == makedev(5, 0)) return true;  // /dev/tty: the controlling terminal
-  for (int own : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-    struct stat o {};
-    if (fstat(own, &o) == 0 && S_ISCHR(o.st_mode) && o.st_rdev == st.st_rdev) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-std::unique_ptr<SaveStream> SaveStream::open(const std::string& name) {
-  // A file without write permission is read-only, even to the superuser.
-  if (name.empty() || is_read_only(name.c_str())) return nullptr;
-  // O_NONBLOCK: a FIFO without a reader fails at once instead of waiting;
-  // it stays, so that a reader that stops reading never holds the save.
-  const int existing = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (existing < 0 && errno != ENOENT) return nullptr;
-  if (existing >= 0) {
-    struct stat st {};
-    if (fstat(existing, &st) != 0 || is_readers_terminal(existing)) {
-      ::close(existing);
-      return nullptr;
-    }
-    if (!S_ISREG(st.st_mode))  // a device, or a FIFO with a reader: written as it is
-      return std::unique_ptr<SaveStream>(new SaveStream(existing));
-    ::close(existing);
-    // Replaced only by renaming the new content onto it; where no file can
-    // be made beside it, it is not touched at all.
-    const std::string target = resolved(name);
-    std::string temp;
-    const int fd = make_replacement(target, temp, st.st_mode & 07777);
-    if (fd < 0) return nullptr;
-    [[maybe_unused]] const int kept = fchown(fd, st.st_uid, st.st_gid);  // where allowed
-    return std::unique_ptr<SaveStream>(new SaveStream(fd, temp, target));
-  }
-  if (is_symlink(name)) {  // dangling: the save creates its target
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    return std::unique_ptr<SaveStream>(new SaveStream(fd));
-  }
-  std::string temp;
-  const int fd = make_replacement(name, temp, new_file_mode());
-  if (fd < 0) return nullptr;
-  return std::unique_ptr<SaveStream>(new SaveStream(fd, temp, name));
-}
-
-SaveStream::~SaveStream() {
-  if (!open_) return;
-  if (replacing()) {  // never closed: the file it was to replace stays as it was
-    ::close(out_.fd());
-    unlink(temp_name_.c_str());
-  } else {
-    close();
-  }
-}
-
-bool SaveStream::close() {
-  if (open_) {
-    out_.flush();
-    close_failed_ = ::close(out_.fd()) != 0;
-    open_ = false;
-    if (replacing()) {
-      const bool written = !out_.failed() && !close_failed_;
-      if (!written || rename(temp_name_.c_str(), target_name_.c_str()) != 0) {
-        close_failed_ = true;
-        unlink(temp_name_.c_str());
-      }
-    }
-  }
-  return !out_.failed() && !close_failed_;
-}
-
 std::string file_system_name(std::string_view typed) {
   std::string out;
   std::mbstate_t state{};
@@ -227,7 +92,7 @@ std::int16_t save_article_dialog() {
   for (const char* text : prompt_texts) console::window_write(text);
   std::string name;
   if (!read_file_name(name)) return 1;
-  save_file.stream = SaveStream::open(file_system_name(name));
+  save_file.stream = console::SaveStream::open(file_system_name(name));
   save_file.typed_name = name;
   if (!save_file.stream) {
     console::window_write_formatted(cannot_open_format, name);
@@ -242,7 +107,7 @@ std::int16_t save_article_dialog() {
 }
 
 void write_export_page(issue::Screen page) {
-  SaveStream& out = *save_file.stream;
+  console::SaveStream& out = *save_file.stream;
   std::int16_t column = 0;
   for (const char* p = page; *p != 0; ++p) {
     if (*p == '\x1b') {  // drop the sequence through its letter

@@ -155,7 +155,7 @@ TEST_F(Program, SavesAnArticleAsItsExport) {
     EXPECT_EQ(r.status, 0);
 
     testing_support::ScriptedConsole con;
-    reader::save_file.stream = reader::SaveStream::open((dir_ / "expected").string());
+    reader::save_file.stream = console::SaveStream::open((dir_ / "expected").string());
     reader::save_file.stream->write(
         "\n       \xCC\xCD\xCD\xCD\xCDThis article is Copyrighted (c) DialPaper "
         "Magazine\xCD\xCD\xCD\xCD\xB9\n\n");

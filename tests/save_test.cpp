@@ -44,7 +44,7 @@ class Save : public TempDirTest {
   // The export of one page, as it reaches the disk.
   std::string export_of(const std::string& page) {
     ScriptedConsole con;
-    reader::save_file.stream = reader::SaveStream::open("page.txt");
+    reader::save_file.stream = console::SaveStream::open("page.txt");
     reader::write_export_page(page.c_str());
     EXPECT_TRUE(reader::save_file.stream->close());
     reader::save_file.stream.reset();
@@ -72,7 +72,7 @@ TEST_F(Save, ExportFilter) {
 }
 
 TEST_F(Save, StreamWritesLfAsCrLfAcrossItsBuffer) {
-  auto s = reader::SaveStream::open("big.txt");
+  auto s = console::SaveStream::open("big.txt");
   ASSERT_TRUE(s);
   std::string expected;
   for (int i = 0; i < 700; ++i) {
