@@ -4,4 +4,5 @@
 int main(int argc, char** argv) {
   console::start_console();
   reader::run_reader(argc, argv);
+  return 0;
 }

@@ -20,15 +20,18 @@ struct Menu {
   issue::Screen screen = nullptr;  // shown on entry and after every choice
   std::span<const KeyBinding<MenuKey>> keys;
   std::int16_t help = popups::HELP_MENU;  // the selector F1 is handled with
-  // The cover's Q writes the attribute reset once more than a section's Q,
-  // so the last farewell screen ends one row higher, as the issue always did.
-  bool quit_resets_twice = false;
+  // The cover: its Q writes the attribute reset once more than a section's
+  // Q, so the last farewell screen ends one row higher, as the issue always
+  // did; and Q and I end its loop, the program's last, where a section's
+  // end the program from where it stands.
+  bool is_cover = false;
 };
 
 // Shows the menu and answers its keys until one of them leaves. Every other
 // code goes to choose, which runs what the code stands for and answers
 // whether it stood for anything: if so the menu is shown again. An extended
-// key leaves the screen as the help box restored it.
+// key leaves the screen as the help box restored it. Only the cover's loop
+// returns at the end (Q, I): the program then ends from run_reader.
 template <typename Choose>
 void run_menu(const Menu& menu, Choose choose) {
   show_screen(menu.screen);
@@ -41,11 +44,13 @@ void run_menu(const Menu& menu, Choose choose) {
       case MenuKey::leave:
         return;
       case MenuKey::instant_exit:
+        if (menu.is_cover) return;
         console::end_program();
       case MenuKey::quit:
         play_exit_screens();
-        if (menu.quit_resets_twice) show_screen(issue::dialpaper_issue.reset_sequence);
-        console::end_program();
+        if (!menu.is_cover) console::end_program();
+        show_screen(issue::dialpaper_issue.reset_sequence);
+        return;
       case MenuKey::other:
         if (choose(code)) show_screen(menu.screen);
         break;

@@ -17,8 +17,10 @@ inline constexpr std::int16_t PAGE_SAVE = -2;
 // the one way every screen, page and picture reaches the display.
 void show_screen(issue::Screen screen);
 
-// The program: start-up, intro, the main menu; never returns.
-[[noreturn]] void run_reader(int argc, char** argv);
+// The program: start-up, intro, the main menu; returns once the reader has
+// ended at the cover (a section's Q or I, or the end of the input, ends it
+// where it stands).
+void run_reader(int argc, char** argv);
 // The farewell screens and the attribute reset (Q in any menu).
 void play_exit_screens();
 

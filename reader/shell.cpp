@@ -71,7 +71,7 @@ void run_reader(int argc, char** argv) {
     if (section != nullptr) run_section(*section);
     return section != nullptr;
   });
-  console::end_program();  // not reached: no key of the cover leaves it
+  console::finish_program();  // Q or I at the cover
 }
 
 }  // namespace reader

@@ -90,7 +90,8 @@ class KeySource {
 void attach(OutputSink& sink, KeySource& keys);
 // Forgets the screen, window and stream state (tests start from power-on).
 void reset_state();
-// What end_program does after finishing the sink; by default the process exits.
+// What finish_program (and end_program) does after finishing the sink:
+// nothing by default (the tests' double ends the run it drives).
 using EndHandler = void (*)();
 void set_end_handler(EndHandler handler);
 // The cell model, for the tests and the benchmark.

@@ -53,11 +53,15 @@ const ScreenModel& screen() {
   return core().display->screen;
 }
 
-void end_program() {
+void finish_program() {
   Core& c = core();
   if (c.sink) c.sink->finish(c.display->screen);
   if (c.keys) c.keys->restore_modes();
   if (c.on_end) c.on_end();
+}
+
+void end_program() {
+  finish_program();
   std::exit(0);
 }
 

@@ -29,8 +29,11 @@ void window_write_formatted(std::string_view format, std::string_view text);
 void save_cells(int left, int top, int right, int bottom, std::span<std::uint8_t> buffer);
 void restore_cells(int left, int top, int right, int bottom, std::span<const std::uint8_t> buffer);
 
-// Ends the program with status 0: the display is left as the screen holds
-// it and the terminal as it was found.
+// The end of the program: the display is left as the screen holds it and
+// the terminal as it was found; the caller then returns from main (status 0).
+void finish_program();
+// The same from anywhere (a menu deep in the reader, the end of the input):
+// the program ends here, with status 0.
 [[noreturn]] void end_program();
 
 }  // namespace console
