@@ -45,7 +45,7 @@ void show_help_box(const char* text) {
 
 CellBufferSource take_cell_buffer = heap_cell_buffer;
 
-std::uint8_t handle_extended_key(std::int16_t selector, const HelpContext& context) {
+std::uint8_t handle_extended_key(HelpSelector selector, const HelpContext& context) {
   const std::uint8_t code = console::read_key();
   // Plain mode swallows every extended key: a blank, which no caller acts on,
   // so there an article pages by its letter keys alone and cannot be saved.

@@ -6,8 +6,9 @@
 
 namespace popups {
 
-inline constexpr std::int16_t HELP_MENU = 1;
-inline constexpr std::int16_t HELP_ARTICLE = 2;
+// Which help box F1 shows: a plain enum, so that its values are constants
+// of the namespace as the reader names them.
+enum HelpSelector : std::int16_t { HELP_MENU = 1, HELP_ARTICLE = 2 };
 
 // What the extended keys depend on, handed over by the reader: plain mode
 // turns them off, and F1 shows one of the two help texts.
@@ -21,7 +22,7 @@ struct HelpContext {
 // shows the help box for F1, and answers the key's result code: the scan
 // code (console/core/scan_codes.h) of F1, F2, Home, PgUp, End or PgDn, 0 for any
 // other key, and ' ' for every key in plain mode.
-std::uint8_t handle_extended_key(std::int16_t selector, const HelpContext& context);
+std::uint8_t handle_extended_key(HelpSelector selector, const HelpContext& context);
 
 // Draws the message box and leaves its inner window set, black on light grey.
 void open_message_box();

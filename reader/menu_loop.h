@@ -19,7 +19,7 @@ enum class MenuKey : std::uint8_t { other, extended, leave, instant_exit, quit }
 struct Menu {
   issue::Screen screen = nullptr;  // shown on entry and after every choice
   std::span<const KeyBinding<MenuKey>> keys;
-  std::int16_t help = popups::HELP_MENU;  // the selector F1 is handled with
+  popups::HelpSelector help = popups::HELP_MENU;  // the help box F1 shows
   // The cover: its Q writes the attribute reset once more than a section's
   // Q, so the last farewell screen ends one row higher, as the issue always
   // did; and Q and I end its loop, the program's last, where a section's

@@ -7,7 +7,6 @@
 namespace reader {
 namespace {
 
-
 // The eight codes every section menu answers besides its item letters.
 constexpr KeyBinding<MenuKey> section_keys[] = {
     {0, MenuKey::extended}, {27, MenuKey::leave},         {'R', MenuKey::leave},

@@ -1,5 +1,5 @@
 # The unit tests that need neither a terminal nor the POSIX side: the native
-# test program and the WebAssembly one (web/tests) both build them.
+# test program and the WebAssembly one (tests/web) both build them.
 set(PORTABLE_TEST_SOURCES
   scripted_console.cpp
   ansi_parser_test.cpp ansi_stream_test.cpp pace_test.cpp text_window_test.cpp key_decoder_test.cpp

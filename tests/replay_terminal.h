@@ -30,7 +30,7 @@ struct ReplayTerminal {
   std::vector<Cell> cells;
   int col = 0;  // 0-based
   int row = 0;
-  int attr = 0x07;  // a look attribute: foreground, background, blink (0x100)
+  int attr = 0x07;        // a look attribute: foreground, background, blink (0x100)
   bool confused = false;  // it was sent something it does not know
   bool pc = false;        // a PC terminal, as above
   bool bold = false;
@@ -56,7 +56,8 @@ struct ReplayTerminal {
   std::vector<Cell> looks(int left = 1, int top = 1) {
     std::vector<Cell> out;
     for (int r = 0; r < console::screen_rows; ++r)
-      for (int c = 0; c < console::screen_columns; ++c) out.push_back(at(left - 1 + c, top - 1 + r));
+      for (int c = 0; c < console::screen_columns; ++c)
+        out.push_back(at(left - 1 + c, top - 1 + r));
     return out;
   }
 

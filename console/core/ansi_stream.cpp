@@ -1,13 +1,8 @@
 #include "console/core/ansi_stream.h"
 
-#include <array>
+#include "console/core/palette.h"
 
 namespace console {
-
-namespace {
-// SGR colours come in ANSI order; the PC palette orders them blue-green-red.
-constexpr std::array<std::uint8_t, 8> pc_colour_of_ansi = {0, 4, 2, 6, 1, 5, 3, 7};
-}  // namespace
 
 std::uint8_t StreamAttributes::byte() const {
   return static_cast<std::uint8_t>(foreground | (bright ? 0x08 : 0) | (background << 4) |
@@ -78,9 +73,9 @@ struct StreamHandlers {
       } else if (p == 5) {
         a.blink = true;
       } else if (p >= 30 && p <= 37) {
-        a.foreground = pc_colour_of_ansi[static_cast<std::size_t>(p - 30)];
+        a.foreground = swapped_red_blue[static_cast<std::size_t>(p - 30)];
       } else if (p >= 40 && p <= 47) {
-        a.background = pc_colour_of_ansi[static_cast<std::size_t>(p - 40)];
+        a.background = swapped_red_blue[static_cast<std::size_t>(p - 40)];
       }
     }
   }

@@ -6,40 +6,14 @@
 #include <optional>
 
 #include "console/core/cp437.h"
+#include "console/core/palette.h"
 
 namespace console {
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-// The VGA text palette, in PC colour order.
-constexpr std::array<Rgb, 16> vga = {{
-    {0x00, 0x00, 0x00},
-    {0x00, 0x00, 0xAA},
-    {0x00, 0xAA, 0x00},
-    {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00},
-    {0xAA, 0x00, 0xAA},
-    {0xAA, 0x55, 0x00},
-    {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55},
-    {0x55, 0x55, 0xFF},
-    {0x55, 0xFF, 0x55},
-    {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55},
-    {0xFF, 0x55, 0xFF},
-    {0xFF, 0xFF, 0x55},
-    {0xFF, 0xFF, 0xFF},
-}};
-
 // The nearest entries of the xterm 256-colour cube and grey ramp.
 constexpr std::array<int, 16> nearest_256 = {16,  19, 34, 37, 124, 127, 130, 248,
                                              240, 63, 83, 87, 203, 207, 227, 231};
-
-// ANSI colour numbers are ordered red-green-blue, the PC's blue-green-red.
-constexpr std::array<int, 8> ansi_of_pc = {0, 4, 2, 6, 1, 5, 3, 7};
 
 void append_number(std::string& out, int n) {
   char buf[12];
@@ -66,7 +40,7 @@ void append_counted(std::string& out, int n, char final) {
 void append_colour(std::string& out, int pc_colour, bool background, ColourDepth depth) {
   switch (depth) {
     case ColourDepth::true_colour: {
-      const Rgb c = vga[static_cast<std::size_t>(pc_colour)];
+      const Rgb c = vga_palette[static_cast<std::size_t>(pc_colour)];
       out += background ? "48;2;" : "38;2;";
       append_number(out, c.r);
       out += ';';
@@ -80,14 +54,14 @@ void append_colour(std::string& out, int pc_colour, bool background, ColourDepth
       append_number(out, nearest_256[static_cast<std::size_t>(pc_colour)]);
       break;
     case ColourDepth::ansi_16: {
-      const int base = ansi_of_pc[static_cast<std::size_t>(pc_colour & 7)];
+      const int base = swapped_red_blue[static_cast<std::size_t>(pc_colour & 7)];
       const bool bright = pc_colour >= 8;
       append_number(out, (background ? 40 : 30) + (bright ? 60 : 0) + base);
       break;
     }
     case ColourDepth::pc_16:  // the brightness is the bold attribute's
-      append_number(out,
-                    (background ? 40 : 30) + ansi_of_pc[static_cast<std::size_t>(pc_colour & 7)]);
+      append_number(
+          out, (background ? 40 : 30) + swapped_red_blue[static_cast<std::size_t>(pc_colour & 7)]);
       break;
   }
 }
