@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "console/core/ansi_parser.h"
 #include "console/core/console.h"
 #include "console/core/cp437.h"
 #include "popups/popups.h"
@@ -31,10 +32,6 @@ static_assert(sizeof header - 1 == 70);
 
 constexpr int export_columns = 80;
 constexpr int blinking_red = 132;
-
-bool is_letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 bool appends_to_name(std::uint8_t code) {
   return code != 27 && code != 8 && code != 13 && code != 0;
@@ -106,27 +103,43 @@ std::int16_t save_article_dialog() {
   return 0;
 }
 
-void write_export_page(issue::Screen page) {
-  console::SaveStream& out = *save_file.stream;
-  std::int16_t column = 0;
-  for (const char* p = page; *p != 0; ++p) {
-    if (*p == '\x1b') {  // drop the sequence through its letter
-      while (*p != 0 && !is_letter(*p)) ++p;
-      if (*p == 0) return;
-      continue;
+namespace {
+
+// The export: the page's text without its control sequences (the console's
+// parser says where each ends), its lines broken at 80 columns.
+class Export {
+ public:
+  explicit Export(console::SaveStream& out) : out_(out) {}
+  void print(std::uint8_t byte) { put(byte); }
+  void execute(std::uint8_t control) { put(control); }
+  void csi_dispatch(const console::CsiCommand&) {}
+
+ private:
+  // Lines break as the issue's reader broke them, which saved files rely
+  // on: the break is CR then LF, and the text-mode stream writes that LF as
+  // CR LF, so every line ends CR CR LF; and the page's own LF is counted as
+  // a column of the next line, so a line after an LF breaks at 79 columns.
+  void put(std::uint8_t byte) {
+    const char c = static_cast<char>(byte);
+    if (column_ >= export_columns || c == '\n') {
+      out_.put('\r');
+      column_ = 0;
+      if (c != '\n') out_.put('\n');
     }
-    // Lines break as the issue's reader broke them, which saved files rely
-    // on: the break is CR then LF, and the text-mode stream writes that LF as
-    // CR LF, so every line ends CR CR LF; and the page's own LF is counted as
-    // a column of the next line, so a line after an LF breaks at 79 columns.
-    if (column >= export_columns || *p == '\n') {
-      out.put('\r');
-      column = 0;
-      if (*p != '\n') out.put('\n');
-    }
-    out.put(*p);
-    ++column;
+    out_.put(c);
+    ++column_;
   }
+
+  console::SaveStream& out_;
+  std::int16_t column_ = 0;
+};
+
+}  // namespace
+
+void write_export_page(issue::Screen page) {
+  Export exported(*save_file.stream);
+  console::AnsiParser parser;
+  for (const char* p = page; *p != 0; ++p) parser.feed(static_cast<std::uint8_t>(*p), exported);
 }
 
 bool close_save_file() {

@@ -74,6 +74,7 @@ const KeyCase key_cases[] = {
      "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28cq",
      {'q'}},
     {"ESC in a string ends it and starts a key", "\x1bPab\x1b[Aq", {0, 0x48, 'q'}},
+    {"ESC in an unknown sequence ends it and starts a key", "\x1b[1;\x1b[A", {0, 0x48}},
     {"Ctrl-@ is the PC's extended key 0, 3", std::string("\0Q", 2), {0, 3, 'Q'}},
 };
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+
+#include "console/core/ansi_parser.h"
 
 namespace tools {
 namespace {
@@ -46,23 +49,63 @@ bool is_letter(std::uint8_t b) {
   return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
 }
 
-// Checks the sequence starting at the ESC at i; sets i past its letter.
-std::optional<FormatError> check_sequence(std::string_view bytes, std::size_t& i) {
-  const std::size_t start = i;
-  if (i + 1 >= bytes.size() || bytes[i + 1] != '[')
-    return FormatError{line_at(bytes, start), "ESC not followed by '['"};
-  for (i += 2; i < bytes.size(); ++i) {
-    const auto b = static_cast<std::uint8_t>(bytes[i]);
-    if (is_letter(b)) {
-      ++i;
-      return std::nullopt;
+// What the console's own parser makes of a screen, against the format: the
+// five controls are executed inside a sequence as out of one (none but LF
+// belongs there), a sequence holds digits and ';' alone and ends at a letter,
+// and ESC always starts one.
+class FormatCheck {
+ public:
+  explicit FormatCheck(std::string_view bytes) : bytes_(bytes) {}
+
+  std::optional<FormatError> run() {
+    using State = console::AnsiParser::State;
+    for (at_ = 0; at_ < bytes_.size() && !error_; ++at_) {
+      const auto b = static_cast<std::uint8_t>(bytes_[at_]);
+      if (const char* what = forbidden_control(b)) return fail(at_, std::string("holds ") + what);
+      const State before = parser_.state();
+      if (before == State::ground && b == 0x1B) sequence_start_ = at_;
+      parser_.feed(b, *this);
+      if (error_) break;
+      const State after = parser_.state();
+      if (before == State::escape && after != State::csi_param)
+        return fail(sequence_start_, "ESC not followed by '['");
+      if (before == State::csi_param && after != State::csi_param && !dispatched_) return inside(b);
+      dispatched_ = false;
     }
-    if (!(b >= '0' && b <= '9') && b != ';')
-      return FormatError{line_at(bytes, i),
-                         "a sequence without its letter (" + hex(b) + " inside it)"};
+    if (!error_ && parser_.state() != State::ground)
+      return fail(sequence_start_, "a sequence without its letter at the end");
+    return error_;
   }
-  return FormatError{line_at(bytes, start), "a sequence without its letter at the end"};
-}
+
+  void print(std::uint8_t) {}
+  void execute(std::uint8_t control) {
+    if (parser_.state() == console::AnsiParser::State::csi_param) inside(control);
+  }
+  void csi_dispatch(const console::CsiCommand& command) {
+    dispatched_ = true;
+    if (command.ignored) {
+      inside(static_cast<std::uint8_t>(command.foreign));
+    } else if (!is_letter(static_cast<std::uint8_t>(command.final))) {
+      inside(static_cast<std::uint8_t>(command.final));
+    }
+  }
+
+ private:
+  std::optional<FormatError> fail(std::size_t offset, std::string message) {
+    if (!error_) error_ = FormatError{line_at(bytes_, offset), std::move(message)};
+    return error_;
+  }
+  std::optional<FormatError> inside(std::uint8_t b) {
+    return fail(at_, "a sequence without its letter (" + hex(b) + " inside it)");
+  }
+
+  std::string_view bytes_;
+  console::AnsiParser parser_;
+  std::size_t at_ = 0;
+  std::size_t sequence_start_ = 0;
+  bool dispatched_ = false;
+  std::optional<FormatError> error_;
+};
 
 }  // namespace
 
@@ -80,17 +123,7 @@ std::string_view strip_sauce(std::string_view file) {
 
 std::optional<FormatError> check_screen(std::string_view bytes) {
   if (!bytes.starts_with("\x1b[2J")) return FormatError{1, "a screen must start with ESC[2J"};
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto b = static_cast<std::uint8_t>(bytes[i]);
-    if (const char* what = forbidden_control(b))
-      return FormatError{line_at(bytes, i), std::string("holds ") + what};
-    if (b == 0x1B) {
-      if (auto error = check_sequence(bytes, i)) return error;
-      continue;
-    }
-    ++i;
-  }
-  return std::nullopt;
+  return FormatCheck(bytes).run();
 }
 
 std::optional<FormatError> check_help_text(std::string_view bytes) {

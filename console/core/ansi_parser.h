@@ -1,4 +1,6 @@
-// Recognises the ANSI.SYS dialect byte by byte; knows nothing of cells.
+// Recognises the ANSI.SYS dialect byte by byte; knows nothing of cells. The
+// one reader of escape sequences: whoever needs to know where one ends uses
+// it, with a performer of its own.
 //
 // The parser is a table-driven state machine (one 256-entry row per state,
 // built at compile time), so a sequence split across writes resumes where it
@@ -7,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,6 +21,7 @@ struct CsiCommand {
   std::array<int, max_params> params{};
   int count = 0;         // parameters seen, missing ones included
   bool ignored = false;  // a byte no sequence of ours holds: not ours
+  char foreign = 0;      // the first such byte (a private marker, an intermediate)
   char final = 0;
 
   // The parameter at i, or fallback when it is missing or absent.
@@ -28,14 +32,14 @@ struct CsiCommand {
   }
 };
 
-// What a performer answers; AnsiParser::feed works with any type that has
-// these three members, this interface included.
-class AnsiPerformer {
- public:
-  virtual ~AnsiPerformer() = default;
-  virtual void print(std::uint8_t glyph) = 0;
-  virtual void execute(std::uint8_t control) = 0;
-  virtual void csi_dispatch(const CsiCommand& command) = 0;
+// What a performer answers: each use of the parser (the console's stream,
+// the export of a saved article, the build's check of a screen, the key
+// decoder's unknown sequences) is one.
+template <typename P>
+concept AnsiPerformer = requires(P& p, std::uint8_t byte, const CsiCommand& command) {
+  p.print(byte);
+  p.execute(byte);
+  p.csi_dispatch(command);
 };
 
 namespace parser_table {
@@ -159,7 +163,7 @@ class AnsiParser {
  public:
   using State = parser_table::State;
 
-  template <typename Performer>
+  template <AnsiPerformer Performer>
   void feed(std::uint8_t byte, Performer& performer);
   State state() const { return state_; }
 
@@ -181,7 +185,7 @@ class AnsiParser {
   CsiCommand csi_{};
 };
 
-template <typename Performer>
+template <AnsiPerformer Performer>
 void AnsiParser::feed(std::uint8_t byte, Performer& performer) {
   using parser_table::Action;
   const parser_table::Transition t = parser_table::table[static_cast<std::size_t>(state_)][byte];
@@ -205,6 +209,7 @@ void AnsiParser::feed(std::uint8_t byte, Performer& performer) {
       next_param();
       break;
     case Action::mark:
+      if (!csi_.ignored) csi_.foreign = static_cast<char>(byte);
       csi_.ignored = true;
       break;
     case Action::dispatch:
@@ -218,6 +223,7 @@ void AnsiParser::feed(std::uint8_t byte, Performer& performer) {
 inline void AnsiParser::enter_csi() {
   csi_.count = 0;
   csi_.ignored = false;
+  csi_.foreign = 0;
   csi_.params.fill(CsiCommand::missing);
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "console/core/ansi_parser.h"
 #include "console/core/cp437.h"
 
 namespace console {
@@ -87,18 +88,47 @@ std::optional<Decoded> table_key(const std::vector<KeyString>& table, std::strin
   return found;
 }
 
-// ESC [ and no key of the table: swallowed through its final byte. The X10
-// mouse report has three bytes after its final 'M'. A device attributes
-// report (a private marker, final 'c') is an answer, kept.
-Decoded unknown_csi(std::string_view held) {
-  if (held.size() >= 3 && held[2] == 'M') return held.size() >= 6 ? swallowed(6) : more_needed;
-  for (std::size_t i = 2; i < held.size(); ++i) {
-    const auto b = static_cast<std::uint8_t>(held[i]);
-    if (b < 0x40 || b > 0x7E) continue;
-    const bool report = b == 'c' && (held[2] == '?' || held[2] == '>' || held[2] == '=');
-    return report ? Decoded{i + 1, Decoded::Gives::report, 0} : swallowed(i + 1);
+// Watches the console's parser through one escape sequence.
+struct SequenceWatch {
+  void print(std::uint8_t) {}
+  void execute(std::uint8_t) {}
+  void csi_dispatch(const CsiCommand& c) {
+    dispatched = true;
+    command = c;
   }
-  return more_needed;
+  bool dispatched = false;
+  CsiCommand command{};
+};
+
+// Feeds bytes to the parser until the sequence it is in ends: at its final
+// byte, where a byte breaks it off, or before an ESC that starts another.
+// Answers how many of the bytes it took; nothing while it has not ended.
+std::optional<std::size_t> feed_to_end(AnsiParser& parser, SequenceWatch& watch,
+                                       std::string_view bytes) {
+  using State = AnsiParser::State;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const State before = parser.state();
+    if (before == State::csi_param && bytes[i] == esc) return i;
+    parser.feed(static_cast<std::uint8_t>(bytes[i]), watch);
+    if (parser.state() == State::ground) return i + 1;
+  }
+  return std::nullopt;
+}
+
+// ESC [ and no key of the table: swallowed where the console's parser ends
+// it. The X10 mouse report has three bytes after its final 'M'. A device
+// attributes report (a private marker, final 'c') is an answer, kept.
+Decoded unknown_csi(std::string_view held) {
+  AnsiParser parser;
+  SequenceWatch watch;
+  const auto ended = feed_to_end(parser, watch, held);
+  if (!ended) return more_needed;
+  const std::size_t length = *ended;
+  const CsiCommand& c = watch.command;
+  if (!watch.dispatched) return swallowed(length);
+  if (c.final == 'M' && length == 3) return held.size() >= 6 ? swallowed(6) : more_needed;
+  const bool report = c.final == 'c' && (c.foreign == '?' || c.foreign == '>' || c.foreign == '=');
+  return report ? Decoded{length, Decoded::Gives::report, 0} : swallowed(length);
 }
 
 // ESC O and a key the table lacks: the three bytes are swallowed.
@@ -225,7 +255,10 @@ void KeyDecoder::decide_held() {
     return;
   }
   held_.erase(0, taken);
-  if (held_.size() > max_sequence) {  // longer than any key: dropped through its final byte
+  if (held_.size() > max_sequence) {  // longer than any key: dropped where the parser ends it
+    sequence_ = AnsiParser();
+    SequenceWatch watch;
+    (void)feed_to_end(sequence_, watch, held_);
     held_.clear();
     skip_ = Skip::sequence;
   }
@@ -233,14 +266,11 @@ void KeyDecoder::decide_held() {
 
 std::size_t KeyDecoder::skip(std::string_view bytes) {
   if (skip_ != Skip::sequence) return skip_string(bytes);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<std::uint8_t>(bytes[i]);
-    if (b >= 0x40 && b <= 0x7E) {
-      skip_ = Skip::none;
-      return i + 1;
-    }
-  }
-  return bytes.size();
+  SequenceWatch watch;
+  const auto ended = feed_to_end(sequence_, watch, bytes);
+  if (!ended) return bytes.size();
+  skip_ = Skip::none;
+  return *ended;
 }
 
 // Through ST or BEL. ESC and anything but a backslash ends the string too;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/core/ansi_parser.h"
 #include "console/core/backend.h"
 #include "console/core/painter.h"
 #include "console/core/scan_codes.h"
@@ -89,6 +90,7 @@ class KeyDecoder {
   bool nul_scan_codes_;
   std::string held_;  // bytes that wait for more
   Skip skip_ = Skip::none;
+  AnsiParser sequence_;           // through an over-long sequence being dropped
   std::size_t string_bytes_ = 0;  // of the string being skipped
   std::string string_;            // its introducer and the start of its content
   std::deque<KeyEvent> events_;
