@@ -19,7 +19,7 @@ void require(bool condition) {
 
 std::string export_of(const std::string& page) {
   static const std::string path = "/tmp/dialpaper-fuzz-export-" + std::to_string(getpid());
-  reader::save_file.stream = reader::SaveStream::open(path);
+  reader::save_file.stream = console::SaveStream::open(path);
   require(reader::save_file.stream != nullptr);
   reader::write_export_page(page.c_str());
   require(reader::save_file.stream->close());
