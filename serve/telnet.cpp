@@ -248,8 +248,14 @@ class Call {
     }
   }
 
+  // The reader hung up on (its terminal closed) or ended: reaped, so that
+  // the super-server counts the call as long as it lasts and its time is
+  // the call's.
   ~Call() {
-    if (gate_ > 0) waitpid(gate_, nullptr, WNOHANG);
+    close(terminal_.master);
+    if (gate_ <= 0) return;
+    for (int tries = 0; tries < 200 && waitpid(gate_, nullptr, WNOHANG) == 0; ++tries)
+      usleep(10'000);
   }
 
  private:
