@@ -1,20 +1,24 @@
 #!/usr/bin/env python3
-"""N readers at once over loopback SSH, each through the title and the cover
-into an article and through its pages, then I. Prints what a reader costs the
-server: memory (RSS and PSS of the session's processes), the time to the
-first screen, and CPU per session.
+"""N readers at once over loopback SSH (or telnet), each through the title
+and the cover into an article and through its pages, then I. Prints what a
+reader costs the server: memory (RSS and PSS of the session's processes),
+the time to the first screen, and CPU per session.
 
   serve_load.py PORT ACCOUNT KNOWN_HOSTS N LISTENER_PID
+  serve_load.py --telnet PORT ACCOUNT N LISTENER_PID
 
-CPU per session is what the listener's reaped children used (the
-per-connection sshd, which reaps the account's sshd, which reaps the reader):
-key exchange, authentication, the channel and the reader, all of it.
+CPU per session is what the listener's reaped children used: over SSH the
+per-connection sshd, which reaps the account's sshd, which reaps the reader
+(key exchange, authentication, the channel and the reader, all of it); over
+telnet the front end, which reaps the reader. The telnet callers answer as a
+PC terminal does (TTYPE syncterm, NAWS 80x25, binary both ways).
 """
 import fcntl
 import os
 import pty
 import pwd
 import selectors
+import socket
 import struct
 import subprocess
 import sys
@@ -34,6 +38,8 @@ DEADLINE_S = 240
 
 
 class Reader:
+    """A caller through ssh -tt on a pseudo-terminal."""
+
     def __init__(self, argv):
         master, slave = pty.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
@@ -58,6 +64,9 @@ class Reader:
             data = b""
         if not data:
             return False
+        return self.took(data)
+
+    def took(self, data):
         now = time.monotonic()
         if self.first_byte is None:
             self.first_byte = now
@@ -68,22 +77,112 @@ class Reader:
         self.tail = window[-64:]
         return True
 
+    def send(self, data):
+        os.write(self.fd, data)
+
+    def close(self):
+        os.close(self.fd)
+        self.status = self.proc.wait()
+
+    def kill(self):
+        self.proc.kill()
+        self.status = self.proc.wait()
+
     def quiet(self, now):
         return self.last_output is not None and now - self.last_output >= QUIET_S
 
     def press(self, now):
         if self.sent == 0 and self.first_screen is None:
             self.first_screen = self.last_output
-        os.write(self.fd, KEYS[self.sent])
+        self.send(KEYS[self.sent])
         self.sent += 1
         self.last_output = now  # the next key waits for the next screen
 
 
+IAC, DONT, DO, WONT, WILL, SB, SE = 255, 254, 253, 252, 251, 250, 240
+BINARY, ECHO, SGA, TTYPE, NAWS = 0, 1, 3, 24, 31
+
+
+class TelnetReader(Reader):
+    """A caller by telnet, answering the board as a PC terminal does. Its
+    status is 0 when the board hung up after I, as a session's end."""
+
+    def __init__(self, port):  # pylint: disable=super-init-not-called
+        self.started = time.monotonic()
+        self.sock = socket.create_connection(("127.0.0.1", port), timeout=30)
+        self.sock.setblocking(False)
+        self.fd = self.sock.fileno()
+        self.first_byte = self.first_screen = self.last_output = None
+        self.sent = 0
+        self.seen_article = False
+        self.tail = b""
+        self.done = False
+        self.status = None
+        self.pending = b""
+
+    def send(self, data):
+        self.sock.sendall(data)
+
+    def close(self):
+        self.status = 0 if self.sent == len(KEYS) else 1
+        self.sock.close()
+
+    def kill(self):
+        self.status = 1
+        self.sock.close()
+
+    def take(self):
+        try:
+            data = self.sock.recv(65536)
+        except BlockingIOError:
+            return True
+        except OSError:
+            data = b""
+        if not data:
+            return False
+        screen, buf, i = b"", self.pending + data, 0
+        while i < len(buf):
+            if buf[i] != IAC:
+                j = buf.find(bytes([IAC]), i)
+                j = len(buf) if j < 0 else j
+                screen += buf[i:j]
+                i = j
+            elif i + 1 < len(buf) and buf[i + 1] == IAC:
+                screen += b"\xff"
+                i += 2
+            elif i + 2 < len(buf) and buf[i + 1] in (DO, DONT, WILL, WONT):
+                verb, option = buf[i + 1], buf[i + 2]
+                if verb == DO:
+                    agree = option in (BINARY, SGA, TTYPE, NAWS)
+                    self.send(bytes([IAC, WILL if agree else WONT, option]))
+                    if option == NAWS:
+                        self.send(bytes([IAC, SB, NAWS, 0, 80, 0, 25, IAC, SE]))
+                elif verb == WILL:
+                    agree = option in (BINARY, ECHO, SGA)
+                    self.send(bytes([IAC, DO if agree else DONT, option]))
+                i += 3
+            elif i + 1 < len(buf) and buf[i + 1] == SB and buf.find(bytes([IAC, SE]), i) >= 0:
+                end = buf.find(bytes([IAC, SE]), i)
+                if buf[i + 2:i + 4] == bytes([TTYPE, 1]):
+                    self.send(bytes([IAC, SB, TTYPE, 0]) + b"syncterm" + bytes([IAC, SE]))
+                i = end + 2
+            elif i + 1 < len(buf) and buf[i + 1] not in (DO, DONT, WILL, WONT, SB):
+                i += 2
+            else:
+                break
+        self.pending = buf[i:]
+        if screen:
+            return self.took(screen)
+        return True
+
+
 def session_processes(account):
     """The session's processes: the reader and the unprivileged sshd (the
-    account's), and the privileged sshd above each (root's)."""
+    account's), and the privileged sshd above each (root's); or the reader
+    and the telnet front end (the account's)."""
     uid = pwd.getpwnam(account).pw_uid
-    kinds = {"reader": [], "sshd (account)": [], "sshd (root, per connection)": []}
+    kinds = {"reader": [], "sshd (account)": [], "sshd (root, per connection)": [],
+             "telnet front end (account)": []}
     parents = set()
     for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
@@ -96,6 +195,8 @@ def session_processes(account):
         name = status["Name"].strip()
         if name == "dialpaper":
             kinds["reader"].append(int(pid))
+        elif name.startswith("dialpaper-teln"):
+            kinds["telnet front end (account)"].append(int(pid))
         elif name == "sshd":
             kinds["sshd (account)"].append(int(pid))
             parents.add(int(status["PPid"]))
@@ -142,16 +243,24 @@ def median(values):
 
 
 def main():
-    port, account, known_hosts = sys.argv[1:4]
-    count, listener = int(sys.argv[4]), int(sys.argv[5])
+    telnet = sys.argv[1] == "--telnet"
+    if telnet:
+        port, account = sys.argv[2:4]
+        count, listener = int(sys.argv[4]), int(sys.argv[5])
+        start_one = lambda: TelnetReader(int(port))  # noqa: E731
+        env_term = "syncterm (telnet)"
+    else:
+        port, account, known_hosts = sys.argv[1:4]
+        count, listener = int(sys.argv[4]), int(sys.argv[5])
+        argv = ["ssh", "-F", "/dev/null", "-tt", "-p", port, "-o", "BatchMode=yes",
+                "-o", "StrictHostKeyChecking=yes", "-o", f"UserKnownHostsFile={known_hosts}",
+                "-o", "ConnectTimeout=30", f"{account}@127.0.0.1"]
+        start_one = lambda: Reader(argv)  # noqa: E731
+        env_term = os.environ.setdefault("TERM", "xterm-256color")
     cpu_before = cpu_seconds(listener, children=True)
-    argv = ["ssh", "-F", "/dev/null", "-tt", "-p", port, "-o", "BatchMode=yes",
-            "-o", "StrictHostKeyChecking=yes", "-o", f"UserKnownHostsFile={known_hosts}",
-            "-o", "ConnectTimeout=30", f"{account}@127.0.0.1"]
-    env_term = os.environ.setdefault("TERM", "xterm-256color")
     selector = selectors.DefaultSelector()
     start = time.monotonic()
-    readers = [Reader(argv) for _ in range(count)]
+    readers = [start_one() for _ in range(count)]
     spawned = time.monotonic() - start
     for r in readers:
         selector.register(r.fd, selectors.EVENT_READ, r)
@@ -166,9 +275,8 @@ def main():
             r = key.data
             if not r.take():
                 selector.unregister(r.fd)
-                os.close(r.fd)
+                r.close()
                 r.done = True
-                r.status = r.proc.wait()
         now = time.monotonic()
         waiting = [r for r in readers if not r.done and r.sent < len(KEYS)]
         # Once every reader is in the article, its screen finished, the memory
@@ -186,8 +294,7 @@ def main():
             r.press(now)
     for r in readers:
         if not r.done:
-            r.proc.kill()
-            r.status = r.proc.wait()
+            r.kill()
     # The listener reaps each connection's sshd soon after it ends.
     for _ in range(50):
         if not any(session_processes(account).values()):

@@ -1,26 +1,31 @@
 #!/usr/bin/env bash
-# A load run of the reader served over SSH (not part of CI): an instance of
-# serve/dialpaper-serve on 127.0.0.1, then N readers at once (ssh -tt), each
-# reading an article a screen at a time; prints the memory per reader, the
-# time to the first screen and the CPU per session. Root only; it makes and
-# removes its own account, jail and host key.
+# A load run of the reader served over SSH or telnet (not part of CI): an
+# instance of serve/dialpaper-serve on 127.0.0.1, then N readers at once (ssh
+# -tt, or telnet callers answering as a PC terminal), each reading an article
+# a screen at a time; prints the memory per reader, the time to the first
+# screen and the CPU per session. Root only; it makes and removes its own
+# account, jail and host key.
 #
-#   serve_load.sh DIALPAPER_BINARY SERVE_SCRIPT [N=100]
+#   serve_load.sh DIALPAPER_BINARY SERVE_SCRIPT [N=100] [ssh|telnet]
 set -euo pipefail
 reader=$(readlink -f "$1")
 serve=$(readlink -f "$2")
 count=${3:-100}
+over=${4:-ssh}
+[[ $over == ssh || $over == telnet ]] || { echo "serve_load.sh: ssh or telnet, not $over" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || { echo "serve_load.sh: run as root" >&2; exit 1; }
 
 scratch=$(mktemp -d -p /run dialpaper-serve-load.XXXXXX)
 chmod 755 "$scratch"
 account="dpload$$"
 port=$((40000 + RANDOM % 20000))
+telnet_port=none
+[ "$over" = telnet ] && telnet_port=$((port + 1))
 # All the readers come from 127.0.0.1: the per-source limits are lifted for
 # this run, and room made for them all arriving together.
 serve_() {
   "$serve" --state "$scratch/state" --user "$account" --listen 127.0.0.1 --port "$port" \
-    --reader "$reader" --per-source-max-startups none --per-source-max-readers none \
+    --telnet-port "$telnet_port" --reader "$reader" --per-source-max-startups none --per-source-max-readers none \
     --max-readers "$count" --max-startups "$((count * 2)):30:$((count * 4))" "$@"
 }
 finish() {
@@ -38,5 +43,11 @@ echo "[127.0.0.1]:$port $(cut -d' ' -f1,2 "$scratch/state/ssh_host_ed25519_key.p
 ulimit -n 4096
 echo "machine: $(nproc) cores, $(uname -r), $(/usr/sbin/sshd -V 2>&1 | head -1)"
 echo "jail: $(du -sh "$scratch/state/jail/" | cut -f1)"
-timeout 300 python3 "$(dirname "$0")/serve_load.py" "$port" "$account" "$scratch/known_hosts" "$count" \
-  "$(cat "$scratch/state/sshd.pid")"
+if [ "$over" = telnet ]; then
+  echo "telnet: $(/usr/sbin/xinetd -version 2>&1 | head -1)"
+  timeout 300 python3 "$(dirname "$0")/serve_load.py" --telnet "$telnet_port" "$account" "$count" \
+    "$(cat "$scratch/state/xinetd.pid")"
+else
+  timeout 300 python3 "$(dirname "$0")/serve_load.py" "$port" "$account" "$scratch/known_hosts" "$count" \
+    "$(cat "$scratch/state/sshd.pid")"
+fi

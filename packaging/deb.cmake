@@ -17,9 +17,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# dialpaper-serve, which serves the reader over SSH, runs the system's sshd;
-# logrotate keeps its log in bounds.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "openssh-server, logrotate")
+# dialpaper-serve, which serves the reader over SSH, runs the system's sshd,
+# and for telnet xinetd; logrotate keeps their logs in bounds.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "openssh-server, xinetd, logrotate")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

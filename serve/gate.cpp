@@ -8,7 +8,9 @@
 // dialpaper-serve writes; that file is also how the gate knows it is in the
 // jail, since only root could put one at the system's root. The caller's
 // address comes from sshd (SSH_CONNECTION), or from DIALPAPER_PEER where a
-// front end of another kind runs the gate in the jail.
+// front end of another kind (the telnet front end) runs the gate in the jail.
+// A modem's pace for every caller, when the server sets one, is given to the
+// reader as DIALPAPER_BAUD, whatever the caller's environment says.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +32,7 @@ struct Settings {
   std::string reader;
   std::string sessions;
   serve::Limits limits;
+  std::string baud;  // bits a second, or empty: the console's pace
 };
 
 // "none" or a number from 1 to `most`; "none" is 0, no limit.
@@ -40,6 +43,17 @@ bool parse_limit(std::string_view text, int most, int& limit) {
   }
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), limit);
   return error == std::errc{} && end == text.data() + text.size() && limit >= 1 && limit <= most;
+}
+
+// "none" or a number of bits a second, which the reader checks further.
+bool parse_baud(std::string_view text, std::string& baud) {
+  if (text == "none") {
+    baud.clear();
+    return true;
+  }
+  baud = text;
+  return !text.empty() && text.size() <= 7 &&
+         text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // One "name value" line of the settings into `settings`; false for a line
@@ -56,6 +70,8 @@ bool take_setting(std::string_view line, Settings& settings) {
     return parse_limit(value, serve::max_readers_limit, settings.limits.total);
   else if (name == "per-source-max-readers")
     return parse_limit(value, serve::max_per_source_limit, settings.limits.per_source);
+  else if (name == "baud")
+    return parse_baud(value, settings.baud);
   else
     return false;
   return value.starts_with('/');
@@ -143,6 +159,10 @@ int main() {
   }
   // The reader keeps the descriptor, and with it the slots, for as long as it runs.
   fcntl(sessions, F_SETFD, 0);
+  if (settings.baud.empty())
+    unsetenv("DIALPAPER_BAUD");
+  else
+    setenv("DIALPAPER_BAUD", settings.baud.c_str(), 1);
   execl(settings.reader.c_str(), "dialpaper", static_cast<char*>(nullptr));
   std::perror(settings.reader.c_str());
   return 127;

@@ -52,6 +52,12 @@ PermitRootLogin yes|is not a plain account name"
   "--per-source-max-readers|ten|--per-source-max-readers is a number from 1 to 1000"
   "--max-startups|10:30|--max-startups is start or start:rate:full"
   "--per-source-max-startups|ten|--per-source-max-startups is a number or none"
+  "--telnet-port|0|--telnet-port is a number from 1 to 65535, or none"
+  "--telnet-port|23 ; ls|--telnet-port is a number from 1 to 65535, or none"
+  "--telnet-port|2222|--telnet-port 2222 is the SSH port too"
+  "--baud|109|--baud is a number of bits a second from 110 to 1000000, or none"
+  "--baud|1000001|--baud is a number of bits a second from 110 to 1000000"
+  "--baud|2400bps|--baud is a number of bits a second"
 )
 for row in "${refused[@]}"; do
   option=${row%%|*}
@@ -115,7 +121,8 @@ fi
 
 # Good values pass: status finds nothing running there.
 for listen in "[::1]" "::1" "127.0.0.1" "board.example"; do
-  message=$("$serve" --port 2222 --state "$good_state" --listen "$listen" --user read status 2>&1)
+  message=$("$serve" --port 2222 --telnet-port 2323 --baud 2400 --state "$good_state" --listen "$listen" \
+    --user read status 2>&1)
   status=$?
   if [ "$status" -ne 3 ] || [[ $message != *"not running"* ]]; then
     echo "FAIL: good options (--listen $listen): status $status, said: $message"

@@ -11,7 +11,13 @@
 # cryptlib-like offer get in, weak algorithms do not; `su` to the account
 # runs nothing; sessions past the limits are refused with a message; stop,
 # given only the state folder, ends the readers first, which give the
-# caller's terminal back. Needs root (status 77 otherwise).
+# caller's terminal back. Callers from the BBS world: a scripted telnet
+# client answering as a PC terminal gets code page 437, IAC doubled, its
+# window's size; Debian's telnet in tmux gets the line characters in UTF-8;
+# telnet callers count against the same limits, by the connection's own
+# address; an SSH client that sets DIALPAPER_CHARSET=cp437, or says it is
+# SyncTERM, gets code page 437; --baud reaches every reader. Needs root
+# (status 77 otherwise).
 #
 #   serve_test.sh DIALPAPER_BINARY SERVE_SCRIPT
 set -Eeuo pipefail
@@ -24,7 +30,8 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: serving needs root (a chroot jail, an account, sshd)"
   exit 77
 fi
-for tool in /usr/sbin/sshd ssh sftp scp tmux timeout useradd su runuser plink dbclient; do
+for tool in /usr/sbin/sshd /usr/sbin/xinetd ssh sftp scp tmux timeout useradd su runuser plink dbclient \
+  telnet python3; do
   command -v "$tool" > /dev/null || { echo "FAIL: $tool is missing"; exit 1; }
 done
 
@@ -45,10 +52,12 @@ local_user="dplocal$$"
 # Where a save might land if the jail leaked: every place writable by anyone.
 writable_places=(/tmp /var/tmp /dev/shm /run "$scratch")
 port=
+telnet_port=
 serve_() {
   "$serve" --state "$scratch/state" --user "$account" --listen 127.0.0.1 --port "$port" \
-    --reader "$reader" "$@"
+    --telnet-port "$telnet_port" --reader "$reader" "$@"
 }
+bbs_caller="$(dirname "$0")/serve_bbs_caller.py"
 
 # The whole run is bounded: past it the test stops itself, cleaning up.
 watchdog_seconds=240
@@ -91,6 +100,8 @@ pick_port() {
   exit 1
 }
 port=$(pick_port)
+telnet_port=$(pick_port)
+[ "$telnet_port" != "$port" ] || telnet_port=$((port + 1))
 
 # A state folder that exists keeps its mode (one that sshd accepts, not setup's 755).
 mkdir -m 711 "$scratch/state"
@@ -108,7 +119,7 @@ ssh_opts=(-F /dev/null -p "$port" -o BatchMode=yes -o ConnectTimeout=5
 target=$account@127.0.0.1
 # Given only the state folder, status takes the rest from what setup was given.
 status_said=$("$serve" --state "$scratch/state" status) || fail "status: $status_said"
-[[ $status_said == *"on 127.0.0.1:$port, 0 readers (at most 200, 10 from one address)" ]] ||
+[[ $status_said == *"on 127.0.0.1:$port, 0 readers (at most 200, 10 from one address)"$'\n'*"telnet (pid "*") on 127.0.0.1:$telnet_port" ]] ||
   fail "status said: $status_said"
 
 # --- what the instance runs with ---------------------------------------------------
@@ -116,7 +127,8 @@ status_said=$("$serve" --state "$scratch/state" status) || fail "status: $status
 effective=$(/usr/sbin/sshd -T -f "$config" -C "user=$account,host=localhost,addr=127.0.0.1")
 settings=("listenaddress 127.0.0.1:$port" "permitrootlogin no" "disableforwarding yes"
   "allowagentforwarding no" "x11forwarding no" "permittunnel no" "maxsessions 1"
-  "chrootdirectory $jail" "forcecommand $gate" "setenv LANG=C.UTF-8" "permituserrc no"
+  "chrootdirectory $jail" "forcecommand $gate" "setenv LANG=C.UTF-8" "acceptenv DIALPAPER_CHARSET"
+  "permituserrc no"
   "usepam no" "clientaliveinterval 15")
 for want in "${settings[@]}"; do
   grep -qxF "$want" <<< "$effective" || fail "sshd does not run with: $want"
@@ -254,8 +266,9 @@ for name in "${save_names[@]}"; do
 done
 manifest > "$work/jail.after"
 diff "$work/jail.before" "$work/jail.after" > /dev/null || fail "a save changed the jail"
-found=$(find "${writable_places[@]}" -xdev \( -user "$account" -o -name 'saved.txt' -o -newer "$work/stamp" \
-  -name '*saved.txt*' \) -print 2> /dev/null | head -5)
+# A file that another program removes while find walks by is no failure.
+found=$({ find "${writable_places[@]}" -xdev \( -user "$account" -o -name 'saved.txt' -o -newer "$work/stamp" \
+  -name '*saved.txt*' \) -print 2> /dev/null || true; } | head -5)
 [ -z "$found" ] || fail "a save left a file: $found"
 
 # A resize reaches the reader through the connection: at 100x30 the page
@@ -296,6 +309,60 @@ client=$(pgrep -P "$(tmux_ display -p -t killed '#{pane_pid}')" -x timeout)
 kill -KILL "$(pgrep -P "$client" -x ssh)"
 echo "serve: a killed client's reader ended within $(expect_no_reader_left dialpaper) ms," \
   "its connection within $(expect_no_reader_left) ms"
+
+# --- callers from the BBS world: telnet, and SSH in code page 437 ------------------------------
+# A PC terminal by telnet (TTYPE syncterm, NAWS, binary both ways) reads the
+# title, the cover and an article in code page 437, its typed 255 doubled
+# each way, a new window size repainted where it is; I hangs up.
+timeout 60 "$bbs_caller" telnet-read "$telnet_port" || fail "the scripted telnet caller"
+expect_no_reader_left > /dev/null
+
+# Debian's telnet in tmux, a UTF-8 terminal that says it is xterm-256color.
+session=telnet
+tmux_ -f /dev/null new-session -d -s telnet -x 80 -y 25 \
+  "TERM=xterm-256color timeout --foreground 60 telnet 127.0.0.1 $telnet_port; echo \$? > $work/telnet.status; sleep 60"
+tmux_ set -t telnet status off
+tmux_ set -t telnet window-size manual
+to_cover
+grep -qF '══════' <<< "$(tmux_ capture-pane -p -t telnet)" || fail "telnet: the cover is drawn without line characters"
+press v "[R] Return to Page One"
+tmux_ send-keys -t telnet I
+wait_for "Connection closed by foreign host"
+expect_no_reader_left > /dev/null
+echo "serve: Debian's telnet, as xterm-256color, read the cover in UTF-8"
+
+# A telnet caller's reader and what stands between: the front end runs as the
+# account in the jail, the reader has the caller's own address and type and
+# nothing the caller claimed; only xinetd is root's.
+"$bbs_caller" telnet-hold "$telnet_port" 127.0.0.2 < <(sleep 60) > "$work/hold.out" &
+hold=$!
+for _ in $(seq 100); do grep -q held "$work/hold.out" && break; sleep 0.1; done
+grep -q held "$work/hold.out" || fail "the held telnet caller: $(cat "$work/hold.out")"
+telnet_reader=$(live_processes dialpaper | awk '{ print $3 }')
+front_end=$(ps -o ppid= -p "$telnet_reader" | tr -d ' ')
+environment=$(tr '\0' '\n' < "/proc/$telnet_reader/environ")
+for want in DIALPAPER_PEER=127.0.0.2 TERM=syncterm LANG=C.UTF-8; do
+  grep -qxF "$want" <<< "$environment" || fail "the telnet caller's reader lacks $want: $environment"
+done
+grep -q '^SSH_\|^DIALPAPER_BAUD=' <<< "$environment" && fail "the telnet reader has: $environment"
+xinetd_pid=$(cat "$scratch/state/xinetd.pid")
+[ "$(ps -o ppid= -p "$front_end" | tr -d ' ')" = "$xinetd_pid" ] || fail "the reader's parent is not the front end"
+for pid in "$front_end" "$telnet_reader"; do
+  [ "$(stat -c %U "/proc/$pid")" = "$account" ] || fail "process $pid of the telnet call is not the account's"
+  [ "$(readlink "/proc/$pid/root")" = "$(readlink -f "$jail")" ] || fail "process $pid of the telnet call is not in the jail"
+done
+kill "$hold"
+wait "$hold" 2> /dev/null || true
+expect_no_reader_left > /dev/null
+
+# SSH: the charset the client sets, SyncTERM's type, and neither (UTF-8).
+ssh_call=("${ssh_opts[@]}" "$target")
+for row in "cp437 xterm-256color -o SetEnv=DIALPAPER_CHARSET=cp437" "cp437 syncterm" \
+  "utf-8 xterm-256color" "utf-8 syncterm -o SetEnv=DIALPAPER_CHARSET=utf-8"; do
+  read -ra words <<< "$row"
+  timeout 60 "$bbs_caller" ssh "${words[@]}" "${ssh_call[@]}" || fail "ssh: $row"
+done
+expect_no_reader_left > /dev/null
 
 # --- setup while serving: no arriving caller fails, no jail in use goes ---------------------------
 # A reader at the cover stays in its jail through six setups, while four
@@ -442,7 +509,9 @@ done
 expect_no_reader_left > /dev/null
 
 # --- limits: sessions from one address, and in all ----------------------------------------------------
-# New limits reach new callers at the next setup, without a restart.
+# New limits reach new callers at the next setup, without a restart. SSH and
+# telnet callers count together; a telnet caller counts from the address it
+# calls from, whatever it claims in its environment.
 serve_ --per-source-max-readers 2 --max-readers 3 setup > /dev/null
 connect held1 -b 127.0.0.1
 connect held2 -b 127.0.0.1
@@ -451,11 +520,16 @@ out=$(timeout 15 ssh -tt -b 127.0.0.1 "${ssh_opts[@]}" "$target" < /dev/null 2> 
   fail "a third session from one address was let in"
 grep -qF "2 readers are already connected from your address" <<< "$out" ||
   fail "a third session from one address was refused otherwise: ${out:0:300}"
-connect held3 -b 127.0.0.2
+timeout 30 "$bbs_caller" telnet-refused "$telnet_port" 127.0.0.1 \
+  "DialPaper: 2 readers are already connected from your address" || fail "a third caller by telnet"
+"$bbs_caller" telnet-hold "$telnet_port" 127.0.0.2 < <(sleep 60) > "$work/held3.out" &
+held3=$!
 expect_readers 3
 out=$(timeout 15 ssh -tt -b 127.0.0.3 "${ssh_opts[@]}" "$target" < /dev/null 2> /dev/null) &&
   fail "a fourth session was let in"
 grep -qF "all 3 lines are busy" <<< "$out" || fail "a fourth session was refused otherwise: ${out:0:300}"
+timeout 30 "$bbs_caller" telnet-refused "$telnet_port" 127.0.0.4 "DialPaper: all 3 lines are busy" ||
+  fail "a fourth caller by telnet"
 # An ended session frees its slots.
 tmux_ kill-session -t held1
 expect_readers 2
@@ -463,26 +537,60 @@ out=$(timeout 15 ssh -b 127.0.0.1 "${ssh_opts[@]}" "$target" < /dev/null 2> /dev
   fail "no session after one ended: ${out:0:300}"
 [ "${out:0:4}" = $'\e[2J' ] || fail "no reader after one ended"
 tmux_ kill-session -t held2
-tmux_ kill-session -t held3
+kill "$held3"
+wait "$held3" 2> /dev/null || true
 expect_no_reader_left > /dev/null
+
+# --- a modem's pace for every caller, remembered --------------------------------------------------------
+# Every reader gets the server's DIALPAPER_BAUD, by SSH and by telnet; the
+# next setup, given no --baud, keeps it; none takes it away.
+serve_ --baud 2400 setup > /dev/null
+serve_ setup > /dev/null
+grep -qx 'baud 2400' "$jail/dialpaper-jail.conf" || fail "a setup without --baud forgot it"
+connect paced
+"$bbs_caller" telnet-hold "$telnet_port" 127.0.0.2 < <(sleep 60) > /dev/null &
+paced=$!
+expect_readers 2
+for pid in $(live_processes dialpaper | awk '{ print $3 }'); do
+  grep -qxF DIALPAPER_BAUD=2400 < <(tr '\0' '\n' < "/proc/$pid/environ") ||
+    fail "a reader runs without DIALPAPER_BAUD=2400"
+done
+kill "$paced"
+tmux_ kill-session -t paced
+expect_no_reader_left > /dev/null
+serve_ --baud none setup > /dev/null
+grep -qx 'baud none' "$jail/dialpaper-jail.conf" || fail "--baud none did not take the pace away"
 
 # --- status and stop, given only the state folder ----------------------------------------------------
 # Both take what setup was given. Stop ends the readers first: each leaves
 # the caller's terminal as it found it (the main screen, autowrap on) before
-# its connection closes.
+# its connection closes, by SSH and by telnet alike.
 connect last
 wait_for "THE ELECTRONIC MAGAZINE"
-[ "$(tmux_ display -p -t last '#{alternate_on} #{wrap_flag}')" = "1 0" ] ||
-  fail "the reader is not on its own screen without autowrap"
+session=lasttelnet
+tmux_ -f /dev/null new-session -d -s lasttelnet -x 80 -y 25 \
+  "TERM=xterm-256color timeout --foreground 60 telnet 127.0.0.1 $telnet_port; sleep 60"
+wait_for "THE ELECTRONIC MAGAZINE"
+for s in last lasttelnet; do
+  [ "$(tmux_ display -p -t $s '#{alternate_on} #{wrap_flag}')" = "1 0" ] ||
+    fail "the reader ($s) is not on its own screen without autowrap"
+done
 status_said=$("$serve" --state "$scratch/state" status) || fail "status: $status_said"
-grep -qF "running (pid $(cat "$scratch/state/sshd.pid")) on 127.0.0.1:$port, 1 readers" <<< "$status_said" ||
+grep -qF "running (pid $(cat "$scratch/state/sshd.pid")) on 127.0.0.1:$port, 2 readers" <<< "$status_said" ||
   fail "status, given only the state folder, said: $status_said"
+grep -qxF "dialpaper-serve: telnet (pid $(cat "$scratch/state/xinetd.pid")) on 127.0.0.1:$telnet_port" \
+  <<< "$status_said" || fail "status, given only the state folder, said: $status_said"
 "$serve" --state "$scratch/state" stop > /dev/null
 expect_status last 0
-[ "$(tmux_ display -p -t last '#{alternate_on} #{wrap_flag}')" = "0 1" ] ||
-  fail "stop left the caller's terminal on the reader's screen or without autowrap"
+wait_for "Connection closed by foreign host"
+for s in last lasttelnet; do
+  [ "$(tmux_ display -p -t $s '#{alternate_on} #{wrap_flag}')" = "0 1" ] ||
+    fail "stop left the caller's terminal ($s) on the reader's screen or without autowrap"
+done
 expect_no_reader_left > /dev/null
 "$serve" --state "$scratch/state" status > /dev/null && fail "status says the stopped instance runs"
-(: < "/dev/tcp/127.0.0.1/$port") 2> /dev/null && fail "something still listens on $port"
+for p in "$port" "$telnet_port"; do
+  (: < "/dev/tcp/127.0.0.1/$p") 2> /dev/null && fail "something still listens on $p"
+done
 [ "$(ls "$jails")" = "$(basename "$(readlink -f "$jail")")" ] || fail "stop left unused jails: $(ls "$jails")"
 echo "serve test: 1 passed, 0 failed"

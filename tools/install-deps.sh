@@ -13,7 +13,7 @@ web_packages=(emscripten nodejs python3)
 test_packages=(libgtest-dev libbenchmark-dev tmux hunspell hunspell-en-us hunspell-fr
   clang libclang-rt-14-dev dpkg-dev lintian groff-base man-db libvterm-dev hyperfine
   chromium console-setup-linux python3-pil ansilove openssh-server openssh-client procps
-  putty-tools dropbear-bin logrotate)
+  putty-tools dropbear-bin logrotate xinetd telnet)
 
 case "${1:-read}" in
   read) wanted=("${read_packages[@]}") ;;
