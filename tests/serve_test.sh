@@ -261,7 +261,8 @@ for name in "${save_names[@]}"; do
   tmux_ send-keys -t cover -l "$name"
   tmux_ send-keys -t cover Enter
   wait_for "cannot open"
-  tmux_ capture-pane -p -t cover | grep -qF "cannot open ${name:0:20}" || fail "F2 $name: not refused"
+  pane=$(tmux_ capture-pane -p -t cover)
+  grep -qF "cannot open ${name:0:20}" <<< "$pane" || fail "F2 $name: not refused"
   press x "[R] Return to Page One"
 done
 manifest > "$work/jail.after"
