@@ -162,26 +162,32 @@ def inside(font, text, gap=1):
     return {(x, y) for x in range(width) for y in range(height)} - drawn - outside
 
 
+def _per_row(colour, y):
+    return colour[y] if isinstance(colour, (list, tuple)) else colour
+
+
 def cells(canvas, font, text, col, row, fg, bg=BLACK, gap=1, shadow=None, fill=None):
-    """Set text in a cell font: fg is a colour or a list (one per row);
-    fill (char, colour) goes in the cells the letters enclose; shadow
-    (char, colour) is put one cell down and right of every drawn or filled
-    cell where the letters leave it empty.  Returns the column after it."""
+    """Set text in a cell font: fg and bg are each a colour or a list (one
+    per row: a background ramp down inline letters); fill (char, colour)
+    goes in the cells the letters enclose; shadow (char, colour) is put one
+    cell down and right of every drawn or filled cell where the letters
+    leave it empty.  Returns the column after it."""
     if font.kind != 'cells':
         raise ValueError('font %s is not a cell font' % font.name)
     drawn = font.layout(text, gap)
     if fill is not None:
         ch, colour = fill
         for x, y in sorted(inside(font, text, gap)):
-            canvas.put(col + x, row + y, ch, colour, bg)
+            canvas.put(col + x, row + y, ch, colour, _per_row(bg, y))
             drawn.append((x, y, None))
     taken = {(x, y) for x, y, _ in drawn}
     if shadow is not None:
         ch, colour = shadow
         for x, y, _ in drawn:
             if (x + 1, y + 1) not in taken:
-                canvas.put(col + x + 1, row + y + 1, ch, colour, bg)
+                canvas.put(col + x + 1, row + y + 1, ch, colour,
+                           BLACK if isinstance(bg, (list, tuple)) else bg)
     for x, y, c in drawn:
         if c is not None:
-            canvas.put(col + x, row + y, c, fg[y] if isinstance(fg, (list, tuple)) else fg, bg)
+            canvas.put(col + x, row + y, c, _per_row(fg, y), _per_row(bg, y))
     return col + font.width(text, gap)
