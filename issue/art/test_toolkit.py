@@ -17,6 +17,7 @@ from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED, 
 from toolkit.encode import (BLACK_CLEAR, LINES, NOTICE_ENDING, POSITIONS, TWO_CLEARS,  # noqa: E402
                             EncodingError, encode, slack)
 from toolkit.paint import Bands, mix  # noqa: E402
+from toolkit.picture import Picture, problems  # noqa: E402
 from toolkit.sauce import Sauce, signed, split  # noqa: E402
 
 
@@ -72,6 +73,15 @@ class Encoder(unittest.TestCase):
             self.assertEqual(len(data), size)
             self.assertEqual(verify.replay(data).cursor, (23, 1))
             self.assertEqual(verify.problems(data, grid, end_row=23), [])
+
+    def test_a_screen_that_ends_with_its_own_newline_scrolls_once_on_it(self):
+        grid = sample_grid()
+        screen = encode(grid, None, POSITIONS, BLACK_CLEAR, end_row=25).data
+        picture = Picture('x.ans', Sauce('T', 'A', 'G', '19920601'), newline=True)
+        self.assertEqual(problems(picture, screen + b'\n', grid), [])
+        self.assertEqual(problems(picture, screen, grid), ['does not end with its newline'])
+        self.assertIn('scrolls 2 times with its newline, not once',
+                      problems(picture, screen + b'\n\n', grid))
 
     def test_the_last_cell_of_row_25_is_never_written(self):
         grid = Grid()
@@ -155,6 +165,15 @@ class Lettering(unittest.TestCase):
                 self.assertTrue(all(0 <= y < font.height for _, y, _ in inked))
                 gaps = [columns[ch].stop for ch in text[:-1]]
                 self.assertFalse(any(x in gaps for x, _, _ in inked))
+
+    def test_a_shadow_may_leave_the_counters_open(self):
+        font = fonts.load('house')
+        for open_counters, inside_the_d in ((False, ('solid', BLUE)), (True, ('solid', BLACK))):
+            c = Canvas()
+            fonts.letter(c, font, 'D', 0, 0, WHITE, shadow=BLUE, open_counters=open_counters)
+            g = c.cells()
+            self.assertEqual(look(g[2, 2]), inside_the_d, open_counters)
+            self.assertEqual(look(g[7, 2]), ('solid', BLUE))      # outside, the shadow falls
 
     def test_a_cell_font_takes_its_colours_row_by_row(self):
         c = Canvas()

@@ -97,14 +97,16 @@ def _ink_at(paint, x, y, row):
 
 
 def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
-           shadow_offset=(1, 1), cell_shadow=None):
+           shadow_offset=(1, 1), cell_shadow=None, open_counters=False):
     """Set text in a pixel font on the canvas, its top-left pixel at x, y:
     shadow (an ink) first, offset down and right, where no letter covers
-    it; then the letters in paint; then highlight on every pixel whose
-    upper neighbour is empty (the lit top edge).  cell_shadow (character,
-    colour or function of the row giving it) puts the shadow on whole
-    cells instead, one cell down and right of the letters' cells: in the
-    letters' own colour it costs no colour change.  Returns the x after."""
+    it (and, with open_counters, not in the holes the letters enclose, so
+    that small counters stay open); then the letters in paint; then
+    highlight on every pixel whose upper neighbour is empty (the lit top
+    edge).  cell_shadow (character, colour or function of the row giving
+    it) puts the shadow on whole cells instead, one cell down and right of
+    the letters' cells: in the letters' own colour it costs no colour
+    change.  Returns the x after."""
     if font.kind != 'pixels':
         raise ValueError('font %s is not a pixel font' % font.name)
     inked = {(px, py) for px, py, _ in font.layout(text, gap)}
@@ -116,8 +118,9 @@ def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
                 canvas.put(col + 1, row + 1, ch, colour(row + 1) if callable(colour) else colour)
     if shadow is not None:
         sx, sy = shadow_offset
+        blocked = inked | (inside(font, text, gap) if open_counters else set())
         for px, py in sorted(inked):
-            if (px + sx, py + sy) not in inked:
+            if (px + sx, py + sy) not in blocked:
                 canvas.pixel(x + px + sx, y + py + sy, shadow)
     for px, py in sorted(inked):
         ink = highlight if highlight is not None and (px, py - 1) not in inked else None

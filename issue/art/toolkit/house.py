@@ -10,8 +10,8 @@ the masthead, the sign for boards and the farewells show one logo.
              background darker down the letter; the cover, the masthead,
              the sign, and the farewells' words in the same letters.
 
-DiAL is always in the blues and PAPER in the paper greys; the i's dot is
-the lamp, always yellow.  The words of other screens may take other ramps.
+DiAL is always in the blues and PAPER in the paper greys; the dots of i
+and ! are the lamp, always yellow.  The words of other screens may take other ramps.
 """
 from typing import NamedTuple
 
@@ -51,7 +51,8 @@ def large(canvas, text, x, y, bands, shadow=SHADOW):
     """Large letters from pixel x, y (y odd puts the highlight on the lower
     half of a cell); returns the x after them."""
     font = fonts.load('house')
-    end = fonts.letter(canvas, font, text, x, y, Bands(bands, y), gap=GAP, shadow=shadow)
+    end = fonts.letter(canvas, font, text, x, y, Bands(bands, y), gap=GAP, shadow=shadow,
+                       open_counters=True)
     for ch, dx in zip(text, _offsets(font, text, GAP)):
         if ch == 'i':
             canvas.rectangle((x + dx, y, x + dx + 2, y + 1), LAMP)
@@ -66,6 +67,8 @@ def inline(canvas, text, col, row, colours, gap=1):
     for ch, dx in zip(text, _offsets(font, text, gap)):
         if ch == 'i':
             canvas.put(col + dx, row, '▄', LAMP, BLACK)
+        elif ch == '!':
+            canvas.put(col + dx, row + 2, '▀', LAMP, BLACK)
     return end
 
 
