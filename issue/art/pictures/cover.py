@@ -85,13 +85,16 @@ def draw():
     c.runs(16, 6, [('──────── ', BLUE), ('Volume 2 ∙ Number 6 ∙ June 1992', YELLOW),
                    (' ────────', BLUE)])
     c.sprite(*PHONE_AT, PHONE, PHONE_INKS)
+    for y in range(PHONE_AT[1] + 2, PHONE_AT[1] + 12):       # the coiled cord, down its lit side
+        c.pixel(PHONE_AT[0] - 1, y, LIGHT_RED if y % 2 else RED)
     for key, label, col, row in BUTTONS:
         button(c, key, label, col, row, WIDTH[col], CYAN, DARK_GREY, YELLOW)
     key, label, col, row = QUIT
     button(c, key, label, col, row, 5, BROWN, YELLOW, WHITE)
-    c.frame((5, 19, 74, 21), BLUE, style=DOUBLE)
-    c.runs(7, 20, [('Published in ', CYAN), ('Larkspur Bend', WHITE), (' (c) 1992 ∙ ', CYAN),
-                   ('The Paper Route BBS ', CYAN), ('555-0142', WHITE)])
+    c.frame((13, 19, 66, 21), BLUE, style=DOUBLE)
+    c.runs(15, 20, [('Published in ', CYAN), ('Larkspur Bend', WHITE), (' (c) 1992 ∙ BBS ', CYAN),
+                    ('555-0142', WHITE)])
+    c.text(68, 21, 'sable/lumen', DARK_GREY)
     return c
 
 

@@ -31,36 +31,36 @@ def centred(c, row, text, colour, centre=40):
 
 def draw():
     c = Canvas()
-    c.runs(15, 1, [('──── ', DARK_GREY), ('All the news that fits in eighty columns', CYAN),
-                   (' ────', DARK_GREY)])
+    c.runs(13, 0, [('────── ', DARK_GREY), ('All the news that fits in eighty columns', CYAN),
+                   (' ──────', DARK_GREY)])
     width = house.logo_width()
     left = (80 - width) // 2 - 5
     right = left + width + 9
-    c.frame((left, 3, right, 7), BLUE, style=DOUBLE)
-    for row in range(4, 8):                              # the frame's shadow
+    c.frame((left, 2, right, 8), BLUE, style=DOUBLE)
+    for row in range(3, 9):                              # the frame's shadow
         c.put(right + 1, row, '▌', DARK_GREY)
-    c.text(left + 1, 8, '▀' * (right - left + 1), DARK_GREY)
-    centred(c, 3, ' Published monthly in Larkspur Bend ', GREY)
-    centred(c, 7, ' Volume 2 ∙ Number 6 ∙ June 1992 ', CYAN)
+    c.text(left + 1, 9, '▀' * (right - left + 1), DARK_GREY)
+    centred(c, 2, ' Published monthly in Larkspur Bend ', GREY)
+    centred(c, 8, ' Volume 2 ∙ Number 6 ∙ June 1992 ', CYAN)
     house.logo(c, left + 5, 4)
     for r, people in enumerate(STAFF):
         for title, name, centre in people:
-            centred(c, 10 + 3 * r, title, CYAN, centre)
-            centred(c, 11 + 3 * r, name, WHITE, centre)
-    c.text(2, 16, '─' * 76, BLUE)                         # rules over and under
-    c.text(2, 21, '─' * 76, BLUE)
-    centred(c, 16, ' How to reach us ', LIGHT_CYAN)
-    c.runs(7, 17, [('The Paper Route BBS', YELLOW), ('   node 1 ', GREY), ('555-0142', WHITE),
+            centred(c, 11 + 3 * r, title, CYAN, centre)
+            centred(c, 12 + 3 * r, name, WHITE, centre)
+    c.text(2, 17, '─' * 76, BLUE)                         # the rule over how to reach us
+    centred(c, 17, ' How to reach us ', LIGHT_CYAN)
+    c.runs(7, 18, [('The Paper Route BBS', YELLOW), ('   node 1 ', GREY), ('555-0142', WHITE),
                    ('   node 2 ', GREY), ('555-0143', WHITE), ('   24 hours', GREY)])
-    c.text(5, 18, 'Sysops Dale Ostrander & Marla Venn ∙ 2400 baud, 14,400 v.32bis in June', GREY)
-    c.runs(4, 19, [('On ', GREY), ('KiteNet', LIGHT_CYAN),
+    c.text(5, 19, 'Sysops Dale Ostrander & Marla Venn ∙ 2400 baud, 14,400 v.32bis in June', GREY)
+    c.runs(4, 20, [('On ', GREY), ('KiteNet', LIGHT_CYAN),
                    (', write to the editors in the ', GREY), ('DialPaper', LIGHT_CYAN),
                    (' conference, number 42.', GREY)])
-    c.text(12, 20, 'By mail: DialPaper Magazine, P.O. Box 1192, Larkspur Bend', GREY)
-    centred(c, 22, 'DialPaper Magazine is (c) 1992 by Dale Ostrander. All rights reserved.', GREY)
-    centred(c, 23, 'Pass copies on freely, unchanged, and never for a charge of any kind.',
+    c.text(12, 21, 'By mail: DialPaper Magazine, P.O. Box 1192, Larkspur Bend', GREY)
+    c.runs(5, 23, [('DialPaper Magazine is ', GREY), ('(c) 1992 by Dale Ostrander', WHITE),
+                   ('. All rights reserved.', GREY)])
+    centred(c, 24, 'Pass copies on freely, unchanged, and never for a charge of any kind.',
             DARK_GREY)
-    c.text(right + 3, 7, 'sable/lumen', DARK_GREY)
+    c.text(right + 3, 8, 'sable/lumen', DARK_GREY)
     return c
 
 

@@ -22,7 +22,7 @@ from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('main/title.ans', Sauce('DialPaper title page', 'Sable', 'Lumen', '19920601'))
 POSITIONINGS = 443        # one per cell drawn
-SEED = 171                # the shuffle; found with --search to land on the size
+SEED = 89                 # the shuffle; found with --search to land on the size
 BAND_ROWS = (2, 2, 1, 1)  # rows per band in which DiAL, PAPER, the modem, the words land
 
 DIAL_AT, PAPER_AT = (10, 9), (31, 23)         # pixels: the highlight on a cell's lower half
@@ -43,8 +43,7 @@ def modem(c):
     col, row = MODEM_AT
     w = MODEM_WIDTH
     c.text(col + 1, row, '▄' * (w - 1), WHITE)                  # the far edge of the top
-    c.put(col, row + 1, '▄', GREY)
-    c.text(col + 1, row + 1, '▀' * (w - 1), WHITE, GREY)        # the top, the front's lip
+    c.text(col, row + 1, '▓' * w, WHITE, GREY)                  # the top, lit
     c.text(col, row + 2, ' ' * w, GREY, GREY)                   # the front
     for dx, colour, blink in LIGHTS:
         c.put(col + dx, row + 2, '■', colour, GREY, blink)
