@@ -14,9 +14,10 @@ from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.cells import Cell, Grid, forms, look  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED,  # noqa: E402
                              WHITE, YELLOW)
-from toolkit.encode import (BLACK_CLEAR, LINES, POSITIONS, TWO_CLEARS, EncodingError,  # noqa: E402
-                            encode, slack)
-from toolkit.paint import mix  # noqa: E402
+from toolkit.encode import (BLACK_CLEAR, LINES, NOTICE_ENDING, POSITIONS, TWO_CLEARS,  # noqa: E402
+                            EncodingError, encode, slack)
+from toolkit.paint import Bands, mix  # noqa: E402
+from toolkit.picture import Picture, problems  # noqa: E402
 from toolkit.sauce import Sauce, signed, split  # noqa: E402
 
 
@@ -63,6 +64,25 @@ class Encoder(unittest.TestCase):
             picture = encode(grid, None, LINES, TWO_CLEARS, end_row=row).data
             self.assertEqual(verify.replay(picture).cursor[0], row)
 
+    def test_a_notice_page_ends_with_its_own_ending_at_every_size(self):
+        grid = sample_grid()
+        shortest = encode(grid, None, POSITIONS, BLACK_CLEAR, ending=NOTICE_ENDING).shortest
+        for size in (shortest, shortest + slack(shortest)):
+            data = encode(grid, size, POSITIONS, BLACK_CLEAR, ending=NOTICE_ENDING).data
+            self.assertTrue(data.endswith(NOTICE_ENDING), size)
+            self.assertEqual(len(data), size)
+            self.assertEqual(verify.replay(data).cursor, (23, 1))
+            self.assertEqual(verify.problems(data, grid, end_row=23), [])
+
+    def test_a_screen_that_ends_with_its_own_newline_scrolls_once_on_it(self):
+        grid = sample_grid()
+        screen = encode(grid, None, POSITIONS, BLACK_CLEAR, end_row=25).data
+        picture = Picture('x.ans', Sauce('T', 'A', 'G', '19920601'), newline=True)
+        self.assertEqual(problems(picture, screen + b'\n', grid), [])
+        self.assertEqual(problems(picture, screen, grid), ['does not end with its newline'])
+        self.assertIn('scrolls 2 times with its newline, not once',
+                      problems(picture, screen + b'\n\n', grid))
+
     def test_the_last_cell_of_row_25_is_never_written(self):
         grid = Grid()
         grid[79, 24] = Cell('!', WHITE)
@@ -103,6 +123,25 @@ class Fitting(unittest.TestCase):
         self.assertEqual(look(g[6, 0]), ('halves', RED, WHITE))
         self.assertEqual(g.misfits, [])
 
+    def test_bands_give_each_cell_row_one_tone(self):
+        c = Canvas()
+        bands = Bands([WHITE, mix(YELLOW, BROWN, 2), BROWN], 3)
+        c.rectangle((0, 3, 4, 12), bands)          # from the lower half of row 1
+        g = c.cells()
+        self.assertEqual(g.misfits, [])
+        self.assertEqual(look(g[0, 1]), ('halves', BLACK, WHITE))
+        self.assertEqual(look(g[0, 2]), look(Cell('▒', YELLOW, BROWN)))
+        self.assertEqual([look(g[0, r]) for r in (3, 4, 5)], [('solid', BROWN)] * 3)
+
+    def test_fitted_cells_keep_the_phase_that_painted_them(self):
+        c = Canvas()
+        c.rectangle((0, 0, 2, 2), RED)
+        c.phase = 1
+        c.rectangle((1, 0, 3, 2), GREEN)          # paints over column 1 too
+        c.put(5, 0, 'x', WHITE)
+        phases = c.phases()
+        self.assertEqual([phases[col, 0] for col in range(6)], [0, 1, 1, 0, 0, 1])
+
     def test_two_bright_halves_are_reported(self):
         c = Canvas()
         c.rectangle((0, 0, 1, 1), YELLOW)
@@ -112,7 +151,7 @@ class Fitting(unittest.TestCase):
 
 class Lettering(unittest.TestCase):
     def test_letters_share_a_baseline_and_never_touch(self):
-        for name in ('bayou', 'title', 'thunder', 'initials'):
+        for name in ('bayou', 'title', 'thunder', 'initials', 'house', 'house_inline'):
             font = fonts.load(name)
             text = ''.join(sorted(font.glyphs))
             with self.subTest(font=name):
@@ -126,6 +165,22 @@ class Lettering(unittest.TestCase):
                 self.assertTrue(all(0 <= y < font.height for _, y, _ in inked))
                 gaps = [columns[ch].stop for ch in text[:-1]]
                 self.assertFalse(any(x in gaps for x, _, _ in inked))
+
+    def test_a_shadow_may_leave_the_counters_open(self):
+        font = fonts.load('house')
+        for open_counters, inside_the_d in ((False, ('solid', BLUE)), (True, ('solid', BLACK))):
+            c = Canvas()
+            fonts.letter(c, font, 'D', 0, 0, WHITE, shadow=BLUE, open_counters=open_counters)
+            g = c.cells()
+            self.assertEqual(look(g[2, 2]), inside_the_d, open_counters)
+            self.assertEqual(look(g[7, 2]), ('solid', BLUE))      # outside, the shadow falls
+
+    def test_a_cell_font_takes_its_colours_row_by_row(self):
+        c = Canvas()
+        font = fonts.load('house_inline')
+        fonts.cells(c, font, 'L', 0, 0, [WHITE, YELLOW, GREEN], [BLUE, RED, BROWN])
+        self.assertEqual([c.hand[0, r][0] for r in range(3)],
+                         [Cell('╦', WHITE, BLUE), Cell('║', YELLOW, RED), Cell('╚', GREEN, BROWN)])
 
     def test_a_glyph_of_the_wrong_height_is_refused(self):
         with tempfile.TemporaryDirectory() as d:

@@ -1,71 +1,119 @@
 #!/usr/bin/python3
-"""The title screen, main/title.ans: DIAL and PAPER in half-block letters on
-two bands with drop shadows, the line of the magazine and the issue under
-them.  Every cell is placed on its own in a shuffled order, so that the
-title assembles all over the screen as the console writes it: DIAL, then
-PAPER, then both lines of text.
+"""The title screen, main/title.ans, by Sable of Lumen: the house logo
+large, DiAL over PAPER stepped down to the right, lit from above with a
+blue shadow; in the corner they leave, the new modem with its lights on
+(the receive light blinking); the line of the magazine and the issue
+under them.  Every cell is placed on its own in a shuffled order, so the
+title assembles all over the screen as the console writes it: DiAL, PAPER,
+the modem, then the words.
+
+    title.py --search    seeds whose order lands on the exact size
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from toolkit import fonts, scattered  # noqa: E402
+from toolkit import house, scattered  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import BLUE, CYAN, DARK_GREY, GREY, WHITE, YELLOW  # noqa: E402
+from toolkit.colours import (BLACK, BLUE, CYAN, DARK_GREY, GREY, LIGHT_GREEN,  # noqa: E402
+                             LIGHT_RED, WHITE, YELLOW)
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('main/title.ans', Sauce('DialPaper title page', 'Sable', 'Lumen', '19920601'))
 POSITIONINGS = 443        # one per cell drawn
-SEED = 1992
+SEED = 89                 # the shuffle; found with --search to land on the size
+BAND_ROWS = (2, 2, 1, 1)  # rows per band in which DiAL, PAPER, the modem, the words land
 
-TAGLINE = [('THE ELECTRONIC MAGAZINE', YELLOW), (' OF BULLETIN BOARD CALLERS', WHITE)]
+DIAL_AT, PAPER_AT = (10, 9), (31, 23)         # pixels: the highlight on a cell's lower half
+TAGLINE = [('THE ELECTRONIC MAGAZINE', YELLOW)]
 ISSUE = [('Volume ', CYAN), ('2', WHITE), ('  \xb7  Number ', CYAN), ('6', WHITE),
          ('  \xb7  June ', CYAN), ('1992', WHITE)]
 
-
-def shadow(canvas, col, row, width, height):
-    """Half a row down and two columns right of a band, in dark grey."""
-    for c in (col + width, col + width + 1):
-        canvas.put(c, row, '▄', DARK_GREY)
-        for r in range(row + 1, row + height):
-            canvas.put(c, r, '█', DARK_GREY)
-    for c in range(col + 2, col + width + 2):
-        canvas.put(c, row + height, '▀', DARK_GREY)
+# The modem, by cells from MODEM_AT (the left end of its front): its top
+# face lit white; the front in grey with the lights;
+# the right end in shade; its shadow in the logo's blue.  Lights: (column
+# from the front's left, colour, blinking: the receive light).
+MODEM_AT, MODEM_WIDTH = (6, 12), 20
+LIGHTS = [(2, LIGHT_RED, False), (4, YELLOW, False), (6, LIGHT_GREEN, False),
+          (8, LIGHT_GREEN, True), (10, LIGHT_GREEN, False), (12, LIGHT_RED, False)]
 
 
-def centred(canvas, row, runs):
+def modem(c):
+    col, row = MODEM_AT
+    w = MODEM_WIDTH
+    c.text(col + 1, row, '▄' * (w - 1), WHITE)                  # the far edge of the top
+    c.text(col, row + 1, '▓' * w, WHITE, GREY)                  # the top, lit
+    c.text(col, row + 2, ' ' * w, GREY, GREY)                   # the front
+    for dx, colour, blink in LIGHTS:
+        c.put(col + dx, row + 2, '■', colour, GREY, blink)
+    c.text(col + 15, row + 2, '14.4', DARK_GREY, GREY)
+    c.put(col + w, row + 1, '▄', DARK_GREY)                     # the right end, in shade
+    c.put(col + w, row + 2, '█', DARK_GREY)
+    c.put(col + w + 1, row + 1, '▄', BLUE)                      # its shadow
+    c.put(col + w + 1, row + 2, '█', BLUE)
+    c.text(col + 1, row + 3, '▀' * (w + 1), BLUE)
+
+
+def centred(c, row, runs):
     """A line centred on the screen; its spaces on black are not drawn."""
     col = 40 - len(''.join(t for t, _ in runs)) // 2
     for text, colour in runs:
         for ch in text:
             if ch != ' ':
-                canvas.put(col, row, ch, colour)
+                c.put(col, row, ch, colour)
             col += 1
 
 
 def draw():
-    font = fonts.load('title')
     c = Canvas()
-    for phase, (word, col, row, fg, bg) in enumerate([('DIAL', 9, 4, WHITE, BLUE),
-                                                      ('PAPER', 29, 9, BLUE, GREY)]):
-        c.phase = phase
-        width, height = fonts.blocks(c, font, word, col, row, fg, bg, gap=2, top=1, pad=2)
-        shadow(c, col, row, width, height)
+    c.phase = 0
+    house.large(c, 'DiAL', *DIAL_AT, house.DIAL_BANDS)
+    c.phase = 1
+    house.large(c, 'PAPER', *PAPER_AT, house.PAPER_BANDS)
     c.phase = 2
-    centred(c, 16, TAGLINE)
-    centred(c, 18, ISSUE)
+    modem(c)
+    c.phase = 3
+    centred(c, 18, TAGLINE)
+    centred(c, 20, ISSUE)
+    c.text(68, 23, 'sable/lumen', DARK_GREY)
     return c
 
 
-def build(size):
+def landing(canvas):
+    """The order the cells land in: part by part, each part in bands of
+    rows from the top, the cells of a band in shuffled order."""
+    return {(col, row): (part, row // BAND_ROWS[part])
+            for (col, row), part in canvas.phases().items()}
+
+
+def build(size, seed=SEED):
     canvas = draw()
     grid = canvas.cells()
-    screen, placed = scattered.positions(grid, canvas.phases(), SEED)
+    screen, placed = scattered.positions(grid, landing(canvas), seed)
     if placed != POSITIONINGS:
-        raise SystemExit('the title places %d cells, not %d' % (placed, POSITIONINGS))
+        if size is not None:
+            raise SystemExit('the title places %d cells, not %d' % (placed, POSITIONINGS))
+        print('the title places %d cells, not %d' % (placed, POSITIONINGS), file=sys.stderr)
     return screen, grid
 
 
+def search(count=5):
+    """Seeds whose shuffle comes to the exact size."""
+    canvas = draw()
+    grid, order = canvas.cells(), landing(canvas)
+    found = []
+    for seed in range(100000):
+        if len(scattered.positions(grid, order, seed)[0]) == PICTURE.size:
+            found.append(seed)
+            print(seed)
+            if len(found) == count:
+                break
+    return found
+
+
 if __name__ == '__main__':
-    run(PICTURE, build)
+    if '--search' in sys.argv:
+        search()
+    else:
+        run(PICTURE, build)

@@ -143,6 +143,7 @@ class Canvas:
         self._draw = ImageDraw.Draw(self.image)
         self.shade_bias = shade_bias
         self.hand = {}           # (col, row) -> (Cell, phase)
+        self.painted = {}        # (col, row) -> the phase that last painted on it
         self.phase = 0
 
     def mask(self):
@@ -152,6 +153,7 @@ class Canvas:
     def fill(self, mask, ink):
         """Paint a mask with an ink, or a gradient (a function of x, y in
         pixels giving an ink)."""
+        self._note_phase(mask)
         if not callable(ink):
             self.image.paste(ink, None, mask.image.point(lambda v: 255 if v >= 128 else 0))
             return
@@ -165,6 +167,15 @@ class Canvas:
             for x in range(box[0], box[2]):
                 if m[x, y] >= 128:
                     px[x, y] = ink((x + 0.5) / s, (y + 0.5) / s)
+
+    def _note_phase(self, mask):
+        """The cells the mask paints on belong to the phase drawing now."""
+        inked = mask.image.point(lambda v: 255 if v >= 128 else 0)
+        touched = inked.resize((COLUMNS, ROWS), Image.BOX).load()
+        for row in range(ROWS):
+            for col in range(COLUMNS):
+                if touched[col, row]:
+                    self.painted[col, row] = self.phase
 
     def polygon(self, points, ink):
         self.fill(self.mask().polygon(points), ink)
@@ -251,8 +262,8 @@ class Canvas:
 
     def phases(self):
         """(col, row) -> phase for every cell: hand cells their own, the
-        fitted ones 0."""
-        return {(c, r): self.hand[c, r][1] if (c, r) in self.hand else 0
+        fitted ones the phase that painted on them last (0 if none did)."""
+        return {(c, r): self.hand[c, r][1] if (c, r) in self.hand else self.painted.get((c, r), 0)
                 for r in range(ROWS) for c in range(COLUMNS)}
 
     def _fit(self):

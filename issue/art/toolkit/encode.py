@@ -40,6 +40,9 @@ TWO_CLEARS = Opening(ESC + b'2J' + ESC + b'2J', None)
 BLACK_CLEAR = Opening(ESC + b'2J' + ESC + b'0;37;40m' + ESC + b'2J', DEFAULT)
 
 MENU_ENDING = ESC + b'23;1H' + ESC + b'0m'
+# Notice pages end on row 23 in cyan: the pager's key line, written below
+# them, takes the attributes a page leaves.
+NOTICE_ENDING = ESC + b'23H' + ESC + b'0;36m'
 
 
 class EncodingError(Exception):
@@ -172,9 +175,9 @@ def _step_options(step):
     return sorted(found.items(), key=lambda kv: (len(kv[0]), kv[1]))
 
 
-def _ending_options(cursor, row, layout, menu):
-    if menu:
-        return [(MENU_ENDING, 0)]
+def _ending_options(cursor, row, layout, fixed):
+    if fixed:
+        return [(fixed, 0)]
     reset = ESC + b'0m'
     found = {}
     moves = _ending_moves(cursor, row, layout)
@@ -224,10 +227,10 @@ class Encoding(NamedTuple):
     departures: int        # choices made to close the gap
 
 
-def encode(grid, size, layout=LINES, opening=TWO_CLEARS, end_row=24, menu=False):
+def encode(grid, size, layout=LINES, opening=TWO_CLEARS, end_row=24, menu=False, ending=None):
     """The screen's bytes, exactly size long (None: the shortest, for a
     draft).  end_row (1-25) is where the cursor ends; menu: end with
-    ESC[23;1H ESC[0m."""
+    ESC[23;1H ESC[0m; ending: end with those bytes (NOTICE_ENDING)."""
     targets = [(row * COLUMNS + col, look(grid[col, row]))
                for row in range(ROWS) for col in range(COLUMNS)
                if look(grid[col, row]) != ('solid', 0)]
@@ -235,7 +238,8 @@ def encode(grid, size, layout=LINES, opening=TWO_CLEARS, end_row=24, menu=False)
         raise EncodingError('the last cell of row 25 is drawn: no screen may write it')
     steps, cursor = _shortest_path(targets, layout, opening)
     pieces = [_step_options(s) for s in steps]
-    pieces.append(_ending_options(cursor, (23 if menu else end_row - 1), layout, menu))
+    pieces.append(_ending_options(cursor, (23 if menu else end_row - 1), layout,
+                                  MENU_ENDING if menu else ending))
     shortest = len(opening.data) + sum(len(p[0][0]) for p in pieces)
     if size is None:
         return Encoding(opening.data + b''.join(p[0][0] for p in pieces), shortest, 0)

@@ -97,14 +97,16 @@ def _ink_at(paint, x, y, row):
 
 
 def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
-           shadow_offset=(1, 1), cell_shadow=None):
+           shadow_offset=(1, 1), cell_shadow=None, open_counters=False):
     """Set text in a pixel font on the canvas, its top-left pixel at x, y:
     shadow (an ink) first, offset down and right, where no letter covers
-    it; then the letters in paint; then highlight on every pixel whose
-    upper neighbour is empty (the lit top edge).  cell_shadow (character,
-    colour or function of the row giving it) puts the shadow on whole
-    cells instead, one cell down and right of the letters' cells: in the
-    letters' own colour it costs no colour change.  Returns the x after."""
+    it (and, with open_counters, not in the holes the letters enclose, so
+    that small counters stay open); then the letters in paint; then
+    highlight on every pixel whose upper neighbour is empty (the lit top
+    edge).  cell_shadow (character, colour or function of the row giving
+    it) puts the shadow on whole cells instead, one cell down and right of
+    the letters' cells: in the letters' own colour it costs no colour
+    change.  Returns the x after."""
     if font.kind != 'pixels':
         raise ValueError('font %s is not a pixel font' % font.name)
     inked = {(px, py) for px, py, _ in font.layout(text, gap)}
@@ -116,8 +118,9 @@ def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
                 canvas.put(col + 1, row + 1, ch, colour(row + 1) if callable(colour) else colour)
     if shadow is not None:
         sx, sy = shadow_offset
+        blocked = inked | (inside(font, text, gap) if open_counters else set())
         for px, py in sorted(inked):
-            if (px + sx, py + sy) not in inked:
+            if (px + sx, py + sy) not in blocked:
                 canvas.pixel(x + px + sx, y + py + sy, shadow)
     for px, py in sorted(inked):
         ink = highlight if highlight is not None and (px, py - 1) not in inked else None
@@ -162,26 +165,32 @@ def inside(font, text, gap=1):
     return {(x, y) for x in range(width) for y in range(height)} - drawn - outside
 
 
+def _per_row(colour, y):
+    return colour[y] if isinstance(colour, (list, tuple)) else colour
+
+
 def cells(canvas, font, text, col, row, fg, bg=BLACK, gap=1, shadow=None, fill=None):
-    """Set text in a cell font: fg is a colour or a list (one per row);
-    fill (char, colour) goes in the cells the letters enclose; shadow
-    (char, colour) is put one cell down and right of every drawn or filled
-    cell where the letters leave it empty.  Returns the column after it."""
+    """Set text in a cell font: fg and bg are each a colour or a list (one
+    per row: a background ramp down inline letters); fill (char, colour)
+    goes in the cells the letters enclose; shadow (char, colour) is put one
+    cell down and right of every drawn or filled cell where the letters
+    leave it empty.  Returns the column after it."""
     if font.kind != 'cells':
         raise ValueError('font %s is not a cell font' % font.name)
     drawn = font.layout(text, gap)
     if fill is not None:
         ch, colour = fill
         for x, y in sorted(inside(font, text, gap)):
-            canvas.put(col + x, row + y, ch, colour, bg)
+            canvas.put(col + x, row + y, ch, colour, _per_row(bg, y))
             drawn.append((x, y, None))
     taken = {(x, y) for x, y, _ in drawn}
     if shadow is not None:
         ch, colour = shadow
         for x, y, _ in drawn:
             if (x + 1, y + 1) not in taken:
-                canvas.put(col + x + 1, row + y + 1, ch, colour, bg)
+                canvas.put(col + x + 1, row + y + 1, ch, colour,
+                           BLACK if isinstance(bg, (list, tuple)) else bg)
     for x, y, c in drawn:
         if c is not None:
-            canvas.put(col + x, row + y, c, fg[y] if isinstance(fg, (list, tuple)) else fg, bg)
+            canvas.put(col + x, row + y, c, _per_row(fg, y), _per_row(bg, y))
     return col + font.width(text, gap)

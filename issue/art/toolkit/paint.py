@@ -77,3 +77,17 @@ class Radial:
     def __call__(self, x, y):
         dx, dy = x - self.centre[0], (y - self.centre[1]) * self.squash
         return self.ramp.tone(math.hypot(dx, dy) / self.radius)
+
+
+class Bands:
+    """Inks a cell row at a time, the first for the cell row that holds
+    pixel row `top`, the last carried on below: the two half-block pixels
+    of a cell always share one tone, so a ramp of shades (which fill whole
+    cells) can run down lettering without a cell that cannot show it."""
+
+    def __init__(self, inks, top):
+        self.inks, self.first_row = list(inks), int(top // 2)
+
+    def __call__(self, x, y):
+        band = int(y // 2) - self.first_row
+        return self.inks[max(0, min(band, len(self.inks) - 1))]

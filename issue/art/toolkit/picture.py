@@ -62,6 +62,7 @@ class Picture(NamedTuple):
     path: str                # under issue/content/
     sauce: Sauce
     end_row: int = None      # the row the cursor ends on; None: any but 25
+    newline: bool = False    # ends with its own LF on row 25, which scrolls it once
 
     @property
     def size(self):
@@ -74,6 +75,21 @@ def render(file_bytes, png):
         f.write(file_bytes)
         f.flush()
         subprocess.run(['ansilove', '-o', png, f.name], check=True, stdout=subprocess.DEVNULL)
+
+
+def problems(picture, screen, design):
+    """What is wrong with the bytes as a drawing of the design.  A screen
+    that ends with its own newline is drawn by what comes before it, and
+    that newline, its last byte, scrolls it once."""
+    if not picture.newline:
+        return verify.problems(screen, design, picture.end_row)
+    if not screen.endswith(b'\n'):
+        return ['does not end with its newline']
+    found = verify.problems(screen[:-1], design, 25)
+    scrolls = verify.replay(screen).scrolls
+    if scrolls != 1:
+        found.append('scrolls %d times with its newline, not once' % scrolls)
+    return found
 
 
 def run(picture, build):
@@ -92,7 +108,7 @@ def run(picture, build):
         sys.exit('%s: %s' % (name, e))
     if args.draft:
         render(signed(screen, picture.sauce), args.draft)
-        for p in verify.problems(screen, design, picture.end_row)[:20]:
+        for p in problems(picture, screen, design)[:20]:
             print('%s: %s' % (name, p), file=sys.stderr)
         for col, row in getattr(design, 'misfits', []):
             print('%s: cell %d,%d (column, row) cannot show the two halves painted on it'
@@ -100,17 +116,17 @@ def run(picture, build):
         print('%s: %d bytes drawn, %d wanted: %+d to go' % (
             name, len(screen), picture.size, picture.size - len(screen)))
         return
-    problems = []
+    found = []
     if len(screen) != picture.size:
-        problems.append('%d bytes, not %d' % (len(screen), picture.size))
-    problems += verify.problems(screen, design, picture.end_row)
+        found.append('%d bytes, not %d' % (len(screen), picture.size))
+    found += problems(picture, screen, design)
     data = signed(screen, picture.sauce)
     target = os.path.join(CONTENT, name)
     if args.render:
         render(data, args.render)
-    for p in problems[:20]:
+    for p in found[:20]:
         print('%s: %s' % (name, p), file=sys.stderr)
-    if problems:
+    if found:
         sys.exit(1)
     if args.check:
         with open(target, 'rb') as f:

@@ -1,0 +1,82 @@
+#!/usr/bin/python3
+"""Announcements, page 5 (a/notice/05.ans), by Sable of Lumen: the sign
+for boards to show.  A wooden signboard hung from two nails, lit from the
+upper left (its top and left edges catch the light, a shadow falls down
+and right); on its black face the house logo and MAGAZINE, "available here"
+cut into its bottom rail.
+Under it, the invitation to sysops.  Like every notice page it is drawn by
+cursor positioning and ends on row 23 in cyan, for the pager's key line.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from toolkit import house  # noqa: E402
+from toolkit.canvas import Canvas  # noqa: E402
+from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREY, LIGHT_CYAN, WHITE,  # noqa: E402
+                             YELLOW)
+from toolkit.encode import BLACK_CLEAR, NOTICE_ENDING, POSITIONS, encode  # noqa: E402
+from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.sauce import Sauce  # noqa: E402
+
+PICTURE = Picture('a/notice/05.ans', Sauce('DialPaper sign for boards', 'Sable', 'Lumen',
+                                           '19920601'), end_row=23)
+
+BOARD = (14, 3, 65, 11)          # the signboard's cells: left, top, right, bottom
+NAILS = (24, 55)
+# The grain of the bottom rail: dark lines along the plank.
+GRAIN = ' ──    ────      ───     ─────      ──      ───   '
+INVITATION = [
+    [('SYSOPS:', YELLOW), (' capture this sign for your bulletins or logon screens, and carry',
+                           GREY)],
+    [('the magazine. Each issue is one program your callers download and run.', GREY)],
+    [('Put it in your files as it comes, unchanged, and charge nothing for it.', GREY)],
+    [('New issues turn up first on ', GREY), ('The Paper Route BBS', LIGHT_CYAN),
+     (', 555-0142, and are', GREY)],
+    [('announced in KiteNet conference 42. Leave ', GREY), ('Marla Venn', WHITE),
+     (" a note and we'll", GREY)],
+    [('list your board as a DialPaper newsstand in the next issue.', GREY)],
+]
+
+
+def signboard(c):
+    """The board: its top rail and left stile catch the light on their
+    outer edges, the right stile is in shade, the bottom rail shows its
+    grain; the board's shadow falls down and to the right."""
+    left, top, right, bottom = BOARD
+    for col in NAILS:
+        c.put(col, top - 2, '°', GREY)
+        c.put(col, top - 1, '│', GREY)
+    c.text(left, top, '▀' * (right - left + 1), YELLOW, BROWN)
+    for row in range(top + 1, bottom + 1):
+        c.put(left, row, '▌', YELLOW, BROWN)
+        c.put(left + 1, row, ' ', BROWN, BROWN)
+        c.put(right, row, '▓', BROWN)
+        c.put(right + 1, row, '▌', DARK_GREY)
+    for i, ch in enumerate(GRAIN):
+        c.put(left + 1 + i, bottom, ch, BLACK, BROWN)
+    label = ' available here '                            # cut into the bottom rail
+    c.text((left + right + 1 - len(label)) // 2, bottom, label, YELLOW, BROWN)
+    c.text(left + 1, bottom + 1, '▀' * (right - left + 1), DARK_GREY)
+
+
+def draw():
+    c = Canvas()
+    c.runs(2, 0, [('Announcements ', BROWN), ('■', YELLOW), (' for sysops', BROWN)])
+    signboard(c)
+    left, top, right, bottom = BOARD
+    house.logo(c, (left + right + 1 - house.logo_width()) // 2, top + 2)
+    c.text(29, top + 6, 'M  A  G  A  Z  I  N  E', WHITE)
+    for i, runs in enumerate(INVITATION):
+        c.runs(3, 15 + i, runs)
+    c.text(68, 20, 'sable/lumen', DARK_GREY)
+    return c
+
+
+def build(size):
+    grid = draw().cells()
+    return encode(grid, size, POSITIONS, BLACK_CLEAR, end_row=23, ending=NOTICE_ENDING).data, grid
+
+
+if __name__ == '__main__':
+    run(PICTURE, build)
