@@ -112,7 +112,7 @@ class Fitting(unittest.TestCase):
 
 class Lettering(unittest.TestCase):
     def test_letters_share_a_baseline_and_never_touch(self):
-        for name in ('bayou', 'title', 'thunder', 'initials'):
+        for name in ('bayou', 'title', 'thunder', 'initials', 'northern', 'gravel', 'phoenix'):
             font = fonts.load(name)
             text = ''.join(sorted(font.glyphs))
             with self.subTest(font=name):
