@@ -17,6 +17,7 @@ from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED, 
 from toolkit.encode import (BLACK_CLEAR, LINES, POSITIONS, TWO_CLEARS, EncodingError,  # noqa: E402
                             encode, slack)
 from toolkit.paint import mix  # noqa: E402
+from toolkit.picture import drawn_row_by_row  # noqa: E402
 from toolkit.sauce import Sauce, signed, split  # noqa: E402
 
 
@@ -62,6 +63,19 @@ class Encoder(unittest.TestCase):
         for row in (24, 25):
             picture = encode(grid, None, LINES, TWO_CLEARS, end_row=row).data
             self.assertEqual(verify.replay(picture).cursor[0], row)
+
+    def test_a_picture_drawn_row_by_row_opens_with_two_clears_and_ends_where_asked(self):
+        def draw():
+            c = Canvas()
+            c.text(3, 2, 'hi', YELLOW)
+            c.rectangle((10, 40, 14, 41), GREEN)
+            return c
+        for row in (24, 25):
+            with self.subTest(end_row=row):
+                data, grid = drawn_row_by_row(draw, end_row=row)(None)
+                self.assertTrue(data.startswith(TWO_CLEARS.data))
+                self.assertEqual(verify.problems(data, grid, row), [])
+                self.assertEqual(grid[4, 2], Cell('i', YELLOW))
 
     def test_the_last_cell_of_row_25_is_never_written(self):
         grid = Grid()

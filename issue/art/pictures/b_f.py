@@ -14,9 +14,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, DARK_GREY, GREEN, GREY,  # noqa: E402
-                             LIGHT_BLUE, LIGHT_GREEN, WHITE, YELLOW)
-from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+                             LIGHT_GREEN, WHITE, YELLOW)
+from toolkit.picture import Picture, drawn_row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('b/f.ans', Sauce('Byte Bayou', 'Rook', 'Cobalt Union', '19920611'), end_row=25)
@@ -117,10 +116,5 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, LINES, TWO_CLEARS, end_row=25).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run(PICTURE, drawn_row_by_row(draw, end_row=25))

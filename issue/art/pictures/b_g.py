@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """NewsStand ad G, Northern Lights Online (b/g.ans), by Aurelian of Prism Arts.
 
-The aurora hangs its curtain over a snow ridge, its folds bright where the
-curtain turns; along the ridge Sigrid's team runs in silhouette against the
-glow, four huskies in harness on the gangline, each in its own stride,
-the sled and its musher behind.  NORTHERN LIGHTS below in the board's own
-frosty letters, then what the board offers.
+The aurora hangs its curtain over the snowfield, its hem bright and its
+rays climbing where the curtain folds, snowy spruces at the edge of the
+wood; across the snow Sigrid's team runs, four huskies in harness on the
+gangline, each in its own stride, Sigrid on the sled behind.  NORTHERN
+LIGHTS below in the board's own frosty letters, then what the board
+offers.
 """
 import math
 import os
@@ -14,21 +15,14 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLACK, BLUE, BROWN, CYAN, DARK_GREY, GREEN, GREY,  # noqa: E402
-                             LIGHT_BLUE, LIGHT_CYAN, LIGHT_GREEN, LIGHT_MAGENTA, LIGHT_RED, MAGENTA, RED,
-                             WHITE, YELLOW)
+from toolkit.colours import (BLACK, BROWN, CYAN, DARK_GREY, GREEN, GREY,  # noqa: E402
+                             LIGHT_CYAN, LIGHT_GREEN, LIGHT_RED, MAGENTA, RED, WHITE, YELLOW)
 from toolkit.paint import Linear, Ramp, mix  # noqa: E402
-from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture, drawn_row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('b/g.ans', Sauce('Northern Lights Online', 'Aurelian', 'Prism Arts', '19920612'))
 
-# The aurora, cell by cell: how bright (0-1) to the cell's tone, dark to
-# light: the sky, the faint tops of the rays, the green, the bright hem.
-TONES = [(' ', GREY, BLACK), ('░', GREEN, BLACK), ('▒', GREEN, BLACK),
-         ('▓', GREEN, BLACK), ('█', GREEN, BLACK), ('░', LIGHT_GREEN, GREEN),
-         ('▒', LIGHT_GREEN, GREEN), ('▓', LIGHT_GREEN, GREEN), ('█', LIGHT_GREEN, BLACK)]
 SKY_ROWS = 7
 
 
@@ -199,10 +193,5 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, LINES, TWO_CLEARS).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run(PICTURE, drawn_row_by_row(draw))

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """NewsStand ad H, The Gravel Pit (b/h.ans), by Flux of Neon Cartel.
 
-A dump truck backed up to the pile, its bed raised and the gravel
-pouring off the tail onto a heap lit from the left; the beacon on the cab
-flashes.  GRAVEL PIT over it in quarried stone letters, hazard stripes
-along the top and the foot, the board's facts between.
+A loaded dump truck pulled up beside the gravel heap, the heap lit from
+the left, the truck's paint banded from yellow down into the brown of its
+shadow; the beacon on the cab flashes.  GRAVEL PIT over them in quarried
+stone letters, the board's facts under them, hazard stripes along the
+foot.
 """
 import os
 import sys
@@ -13,10 +14,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas, smooth  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN,  # noqa: E402
-                             RED, WHITE, YELLOW)
-from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
-from toolkit.paint import Linear, Ramp, mix  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+                             WHITE, YELLOW)
+from toolkit.paint import mix  # noqa: E402
+from toolkit.picture import Picture, drawn_row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('b/h.ans', Sauce('The Gravel Pit', 'Flux', 'Neon Cartel', '19920605'))
@@ -141,10 +141,5 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, LINES, TWO_CLEARS).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run(PICTURE, drawn_row_by_row(draw))

@@ -1,29 +1,27 @@
 #!/usr/bin/python3
 """NewsStand ad J, Phoenix Nest (b/j.ans), by Kid Nova of Neon Cartel.
 
-The phoenix rising from her nest of embers, wings raised, the fire
-running from white-hot at her breast out to red feather tips; two embers
-still glow in her body.  The board's facts to either side of her, PHOENIX
-NEST under her in letters of the same fire, flames licking along the foot.
+The phoenix rising from her nest of embers, wings raised, each flight
+feather a flame, red with a yellow-hot core; two embers still flicker in
+her body (the only cells that blink).  The board's facts to either side of
+her, PHOENIX NEST under her in letters of the same fire.
 """
+
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
-from toolkit.canvas import Across, Canvas, smooth  # noqa: E402
+from toolkit.canvas import Canvas, smooth  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREY, LIGHT_RED, RED,  # noqa: E402
                              WHITE, YELLOW)
-from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
-from toolkit.paint import Linear, Radial, Ramp, mix  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.paint import Linear, Ramp  # noqa: E402
+from toolkit.picture import Picture, drawn_row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('b/j.ans', Sauce('Phoenix Nest', 'Kid Nova', 'Neon Cartel', '19920615'))
 
-FIRE = Ramp(YELLOW, RED)
-HOT = Ramp(YELLOW, RED)
 
 # Her left wing (her right is its mirror about x = 40), in half-block
 # pixels: the arm from the shoulder out to the wrist, and the flight
@@ -131,10 +129,5 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, LINES, TWO_CLEARS).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run(PICTURE, drawn_row_by_row(draw))
