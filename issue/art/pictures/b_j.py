@@ -93,7 +93,7 @@ def draw_phoenix(c):
 
 
 SIDE_FACTS = [
-    (2, [('SYSOP', LIGHT_RED), ('Carmen Reyes', WHITE), ('DIAL', LIGHT_RED), ('555-0171', YELLOW),
+    (1, [('SYSOP', LIGHT_RED), ('Carmen Reyes', WHITE), ('DIAL', LIGHT_RED), ('555-0171', YELLOW),
          ('2400 / 9600 / 14,400', GREY), ('v.32bis, 24 hours a day', GREY),
          ('Larkspur Bend', GREY)]),
     (56, [('FILES', LIGHT_RED), ('880 megs in 52 areas', GREY), ('MAIL', LIGHT_RED),
@@ -116,8 +116,8 @@ def draw():
     for col, lines in SIDE_FACTS:
         for i, (text, colour) in enumerate(lines):
             c.text(col, 9 + i, text, colour)
-    c.text(2, 16, 'newcomers welcome:', GREY)
-    c.text(2, 17, 'no ratios, 60 min a day', GREY)
+    c.text(1, 16, 'newcomers always welcome:', GREY)
+    c.text(1, 17, 'no ratios, 60 min a day', GREY)
     font = fonts.load('phoenix')
     x = (80 - font.width('PHOENIX NEST')) // 2
     fonts.letter(c, font, 'PHOENIX NEST', x, 39, [WHITE, YELLOW, YELLOW, LIGHT_RED, LIGHT_RED, RED, RED])
