@@ -17,7 +17,7 @@ from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED, 
 from toolkit.encode import (BLACK_CLEAR, LINES, NOTICE_ENDING, POSITIONS, TWO_CLEARS,  # noqa: E402
                             EncodingError, encode, slack)
 from toolkit.paint import Bands, mix  # noqa: E402
-from toolkit.picture import Picture, problems  # noqa: E402
+from toolkit.picture import Picture, drawn_row_by_row, problems  # noqa: E402
 from toolkit.sauce import Sauce, signed, split  # noqa: E402
 
 
@@ -82,6 +82,19 @@ class Encoder(unittest.TestCase):
         self.assertEqual(problems(picture, screen, grid), ['does not end with its newline'])
         self.assertIn('scrolls 2 times with its newline, not once',
                       problems(picture, screen + b'\n\n', grid))
+
+    def test_a_picture_drawn_row_by_row_opens_with_two_clears_and_ends_where_asked(self):
+        def draw():
+            c = Canvas()
+            c.text(3, 2, 'hi', YELLOW)
+            c.rectangle((10, 40, 14, 41), GREEN)
+            return c
+        for row in (24, 25):
+            with self.subTest(end_row=row):
+                data, grid = drawn_row_by_row(draw, end_row=row)(None)
+                self.assertTrue(data.startswith(TWO_CLEARS.data))
+                self.assertEqual(verify.problems(data, grid, row), [])
+                self.assertEqual(grid[4, 2], Cell('i', YELLOW))
 
     def test_the_last_cell_of_row_25_is_never_written(self):
         grid = Grid()
@@ -151,7 +164,8 @@ class Fitting(unittest.TestCase):
 
 class Lettering(unittest.TestCase):
     def test_letters_share_a_baseline_and_never_touch(self):
-        for name in ('bayou', 'title', 'thunder', 'initials', 'house', 'house_inline'):
+        for name in ('bayou', 'title', 'thunder', 'initials', 'house', 'house_inline', 'northern',
+                     'gravel', 'phoenix'):
             font = fonts.load(name)
             text = ''.join(sorted(font.glyphs))
             with self.subTest(font=name):

@@ -2,7 +2,9 @@
 """NewsStand ad K, Thunder Road BBS (b/k.ans), by Rook of Cobalt Union.
 
 Storm clouds over a desert highway at dusk, a muscle car heading into it,
-a bolt splitting THUNDER from ROAD; road signs with the board's number and
+its tail lights, plate and chrome bumper toward us; THUNDER and ROAD in
+chrome, a word apart, a bolt running down the gap between them, clear of
+the letters, to strike the flats; road signs with the board's number and
 speeds, three panels of what the board holds, a bar along the foot.  The
 screen assembles itself on the caller's console: the scenery first, then
 the lightning, the name, the signs, and the small print last, each phase
@@ -51,64 +53,77 @@ def value_noise(seed, w, h, cell):
 
 
 def draw_sky(p):
-    """Storm clouds over rows 1-10, a red glow low on the horizon."""
+    """Storm clouds over rows 1-9, banks thickening from their thin edges
+    to dark cores, the sky clear enough round the name to read it; a red
+    glow low on the horizon."""
     n1 = value_noise(7, W, 24, 9)
     n2 = value_noise(19, W, 24, 4)
     for y in range(10):
         for x in range(W):
-            v = 0.65 * n1(x, y * 2.2) + 0.35 * n2(x, y * 2.2)
+            v = 0.8 * n1(x, y * 2.2) + 0.2 * n2(x, y * 2.2)
             v -= max(0, y - 5) * 0.05    # the clouds thin out near the horizon
             if y == 9:
-                glow = ['░', '▒', '▓'][int(v * 2.9) % 3] if v > 0.35 else '░'
-                p.put(x, y, glow, RED, MAGENTA)
+                p.put(x, y, '▒' if v < 0.5 else '▓', RED, MAGENTA)
             elif y == 8:
                 if v < 0.55:
                     p.put(x, y, '▄', MAGENTA, SKY)
                 else:
                     p.put(x, y, '▒', DARK_GREY, SKY)
-            elif v > 0.66:
+            elif v > 0.58:
                 p.put(x, y, '▓', DARK_GREY, SKY)
-            elif v > 0.55:
+            elif v > 0.5:
                 p.put(x, y, '▒', DARK_GREY, SKY)
-            elif v > 0.44:
+            elif v > 0.42:
                 p.put(x, y, '░', DARK_GREY, SKY)
-            elif v > 0.37:
-                p.put(x, y, '░', GREY, SKY)
             else:
                 p.put(x, y, ' ', GREY, SKY)
 
 
-def draw_title(p):
-    """THUNDER ROAD in 5-row block letters, a fire gradient, a drop shadow."""
+# THUNDER ROAD in chrome: the sky in the top of the letters, a horizon
+# across their middle, the desert glowing in their foot; a cell of the
+# letters' solid part by its row, (character, ink, ground).
+CHROME = [('█', WHITE, BLACK), ('█', LIGHT_CYAN, BLACK), ('▀', CYAN, BROWN),
+          ('▒', YELLOW, BROWN), ('█', YELLOW, BLACK)]
+# the colour of a half block on the sky, by row; the middle row's halves
+# take the horizon's colours
+EDGES = [WHITE, LIGHT_CYAN, None, YELLOW, YELLOW]
+TITLE_AT = 4        # THUNDER's first column; ROAD follows a gap the bolt runs down
+WORD_GAP = 7
+
+
+def title_cells():
     font = fonts.load('thunder')
-    cells = []
-    x = 1
+    cells, x = [], TITLE_AT
     for word in ('THUNDER', 'ROAD'):
         cells += [(x + cx, 1 + cy, c) for cx, cy, c in font.layout(word)]
-        x += font.width(word) + 1 + 2
+        x += font.width(word) + WORD_GAP
+    return cells
+
+
+def draw_title(p):
+    """THUNDER ROAD in five-row chrome letters, each word on its own, a
+    drop shadow under them."""
+    cells = title_cells()
     solid = {(cx, cy) for cx, cy, _ in cells}
-    for cx, cy, _ in cells:                      # the shadow first
-        if (cx + 1, cy + 1) not in solid and cx + 1 < W:
-            p.put(cx + 1, cy + 1, '█', BLACK, SKY)
-    fire = ['█', '▓', '▒', '░']                  # yellow on red, then red
-    halves = [YELLOW, YELLOW, BROWN, LIGHT_RED, RED]
+    for cx, cy, _ in cells:                      # the shadow first, under the letters
+        if (cx, cy + 1) not in solid:
+            p.put(cx, cy + 1, '▀', BLACK, SKY)
     for cx, cy, c in cells:
         r = cy - 1
         if c == '█':
-            if r < 4:
-                p.put(cx, cy, fire[r], YELLOW, RED)
-            else:
-                p.put(cx, cy, '▓', RED, BLACK)
+            p.put(cx, cy, *CHROME[r])
         else:
-            p.put(cx, cy, c, halves[r], SKY)
+            edge = EDGES[r] or (CYAN if c == '▀' else BROWN)
+            p.put(cx, cy, c, edge, SKY)
 
 
 def draw_bolt(p):
-    """A bolt splitting THUNDER from ROAD and striking the flats; a fork."""
+    """A bolt down the gap between THUNDER and ROAD, clear of both, that
+    strikes the flats beyond the road; a fork off it."""
     # (column, half-row) points of the main stroke and of the fork
-    main = [(43, 0), (47, 1), (49, 2), (50, 4), (50, 7), (51, 9), (50, 11),
-            (52, 12), (54, 13), (53, 15), (54, 16), (55, 17), (55, 19)]
-    fork = [(52, 12), (49, 14), (47, 15), (46, 17), (44, 19)]
+    main = [(51, 0), (48, 4), (50, 5), (47, 9), (49, 10), (48, 13), (52, 15), (51, 16),
+            (55, 19)]
+    fork = [(52, 15), (56, 16), (58, 18), (61, 19)]
     lit = set()
 
     def stroke(pts, fg, blink):
@@ -133,15 +148,19 @@ def draw_bolt(p):
             p.put(x, y, '░▒'[y % 2], LIGHT_CYAN, SKY)
 
 
-CAR_LEFT = ["....BBBs",      # the left half of a muscle car seen from behind,
-            "...Bgggg",      # in half-rows; the right half is its mirror
-            "..BBgggw",
-            "BBBBBBBs",
-            "ttttBBBs",
-            "BBBBBBpp",
-            "cccccccc",
-            "kkk....."]
+CAR_LEFT = [".....hhhh",     # the left half of a muscle car seen from behind,
+            "....Bbbbc",     # in half-rows; the right half is its mirror: the
+            "...BBbbcb",     # roof lit by the storm, the rear glass with the
+            ".hhhhhhhh",     # bolt in it, the trunk lid and fenders lit, the
+            "hBBBBBBBB",     # panel, the tail lights, the plate, the chrome
+            "BtTtBBBBB",     # bumper, the tyres
+            "BtTtBBByy",
+            "gssssssss",
+            ".dd......",
+            ".dd......",
+            ".dd......"]
 CAR = [row + row[::-1] for row in CAR_LEFT]
+CAR_AT = (39, 1)     # the car's top-left, in the road's half-rows and columns
 
 
 def road_pixels():
@@ -161,13 +180,13 @@ def road_pixels():
     for r, line in enumerate(CAR):
         for c, v in enumerate(line):
             if v != '.':
-                m[4 + r][42 + c] = v
+                m[CAR_AT[1] + r][CAR_AT[0] + c] = v
     return m
 
 
 SOLID = {'G': BLACK, 'R': BLACK, 'L': WHITE, 'l': GREY, 'D': YELLOW,
-         'B': RED, 'g': BLUE, 'w': LIGHT_CYAN, 's': WHITE, 't': LIGHT_RED,
-         'p': WHITE, 'c': GREY, 'k': BLACK}
+         'B': RED, 'h': LIGHT_RED, 'b': BLUE, 'c': LIGHT_CYAN, 's': WHITE, 't': LIGHT_RED, 'T': YELLOW,
+         'y': YELLOW, 'g': GREY, 'k': BLACK, 'd': DARK_GREY}
 
 
 def draw_road(p):

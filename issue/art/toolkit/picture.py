@@ -23,7 +23,7 @@ import tempfile
 from typing import NamedTuple
 
 from . import verify
-from .encode import EncodingError
+from .encode import LINES, TWO_CLEARS, EncodingError, encode
 from .sauce import Sauce, signed
 
 ART = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
@@ -90,6 +90,15 @@ def problems(picture, screen, design):
     if scrolls != 1:
         found.append('scrolls %d times with its newline, not once' % scrolls)
     return found
+
+
+def drawn_row_by_row(draw, end_row=24):
+    """The build() of a picture written row by row after two clears (the
+    usual way), from draw(), which returns its Canvas."""
+    def build(size):
+        grid = draw().cells()
+        return encode(grid, size, LINES, TWO_CLEARS, end_row=end_row).data, grid
+    return build
 
 
 def run(picture, build):

@@ -1,0 +1,197 @@
+#!/usr/bin/python3
+"""NewsStand ad G, Northern Lights Online (b/g.ans), by Aurelian of Prism Arts.
+
+The aurora hangs its curtain over the snowfield, its hem bright and its
+rays climbing where the curtain folds, snowy spruces at the edge of the
+wood; across the snow Sigrid's team runs, four huskies in harness on the
+gangline, each in its own stride, Sigrid on the sled behind.  NORTHERN
+LIGHTS below in the board's own frosty letters, then what the board
+offers.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from toolkit import fonts  # noqa: E402
+from toolkit.canvas import Canvas  # noqa: E402
+from toolkit.colours import (BLACK, BROWN, CYAN, DARK_GREY, GREEN, GREY,  # noqa: E402
+                             LIGHT_CYAN, LIGHT_GREEN, LIGHT_RED, MAGENTA, RED, WHITE, YELLOW)
+from toolkit.paint import Linear, Ramp, mix  # noqa: E402
+from toolkit.picture import Picture, drawn_row_by_row, run  # noqa: E402
+from toolkit.sauce import Sauce  # noqa: E402
+
+PICTURE = Picture('b/g.ans', Sauce('Northern Lights Online', 'Aurelian', 'Prism Arts', '19920612'))
+
+SKY_ROWS = 7
+
+
+def hem(x):
+    """The lower edge of the main curtain, in half-block pixels: it sags to
+    the ridge in the middle and sweeps up to either side, waving as the
+    curtain folds."""
+    u = (x - 42) / 42
+    return 12.5 - 7 * u * u + 1.4 * math.sin(2 * math.pi * x / 19 + 0.7)
+
+
+def folds(x):
+    """How bright the curtain is across: bright bands where it folds back
+    on itself."""
+    return max(0.0, math.cos(2 * math.pi * (x - 6) / 27 + 0.6 * math.sin(x / 9))) ** 2
+
+
+HEM = LIGHT_GREEN
+RAYS = Ramp(BLACK, GREEN, LIGHT_GREEN)
+TIPS = mix(MAGENTA, BLACK, 1)
+
+
+def aurora(x, y):
+    """The ink at pixel (x, y): the bright hem of the curtain, the curtain
+    fading upward from it, and where it folds, rays climbing high to
+    magenta tips; the sky dark above."""
+    d = hem(x) - y
+    fold = folds(x)
+    tall = 5 + 10 * fold
+    if 0 <= d < 1:
+        return HEM
+    if 0 <= d <= tall:
+        t = d / tall
+        if t > 0.78 and fold > 0.3:
+            return TIPS
+        return RAYS.tone((0.4 + 0.45 * fold) * (1 - t) ** 0.7)
+    return BLACK
+
+
+def draw_sky(c):
+    sky = c.mask().rectangle((0, 0, 80, 2 * SKY_ROWS))
+    c.fill(sky, aurora)
+
+
+# Sigrid's team, running left across the snow: four huskies, black
+# saddles (k) over grey-black coats (d), pale masks (w), red harness
+# (h), each in its own stride; the sled of brown ash (b), Sigrid on the
+# runners in her red parka (R, lit r).  '.' is nothing.
+DOGS = [
+    (0, [".k.........",     # the lead dog, stretched out
+         "kdk......d.",
+         "wdkkkkkkdd.",
+         ".hdddddddd.",
+         "..dddddddd.",
+         "..d.....d..",
+         ".d.......d.",
+         "d.........d"]),
+    (-1, ["..k........",    # legs gathered under him, at the top of his bound
+          ".kdk.....dd",
+          "wddkkkkkkd.",
+          "..hddddddd.",
+          "...dddddd..",
+          "...d...d...",
+          "...d..d....",
+          "..d....d..."]),
+    (0, [".k.........",     # front legs reaching
+         "kdk.......d",
+         "wdkkkkkkkd.",
+         ".hdddddddd.",
+         "..ddddddd..",
+         "..d....d...",
+         ".d.....d...",
+         "d.......d.."]),
+    (0, ["..k........",     # Loki, the wheel dog, hind legs driving
+         ".kdk.....d.",
+         "wddkkkkkkdd",
+         "..hddddddd.",
+         "...dddddd..",
+         "...d....d..",
+         "...d.....d.",
+         "..d.......d"]),
+]
+SLED = [
+    "..........kk...",      # Sigrid: her hood and its fur ruff,
+    ".........kwwk..",
+    "..........RRr..",      # her parka, lit from the glow above,
+    "........kkRRRr.",      # a mitt on the handlebar,
+    "........k.RRr..",
+    "bbbbbbbbk.RR...",      # the basket of the sled,
+    "b.b.b.b.k.dd...",      # her legs on the runners
+    "bbbbbbbbbkdd...",
+    "kk...k...k.k...",
+    ".kkkkkkkkkkkkkk",      # the runners, the brush bow curled up in front
+]
+TEAM_INKS = {'k': BLACK, 'd': DARK_GREY, 'w': GREY, 'h': RED, 'R': RED, 'r': LIGHT_RED,
+             'b': BROWN}
+TRAIL = 23          # where the team's feet fall, in half-block pixels
+DOG_AT = [10, 22, 34, 46]
+SLED_AT = 58
+HORIZON = 14
+SNOW = Ramp(WHITE, GREY, BLACK)
+
+
+# Snowy spruces at the edge of the wood, left and right: snow on each
+# tier (w), the green under it (g), the trunk (k).
+SPRUCE = ["...w...",
+          "..wgw..",
+          "..ggg..",
+          ".wwgww.",
+          ".ggggg.",
+          "wwgggww",
+          "ggggggg",
+          "...k...",
+          "...k..."]
+SPRUCE_INKS = {'w': WHITE, 'g': GREEN, 'k': BLACK}
+SPRUCES = [(0, 7), (4, 5), (72, 6), (75, 8)]      # (x, top) in half-block pixels
+STARS = [(30, 0, '.'), (41, 2, '∙'), (53, 1, '.'), (66, 0, '.'), (22, 3, '∙'), (9, 1, '.'),
+         (47, 0, '.'), (61, 3, '∙'), (76, 1, '.')]
+
+
+def draw_woods(c):
+    for x, top in SPRUCES:
+        c.sprite(x, top, SPRUCE, SPRUCE_INKS)
+
+
+def draw_team(c):
+    for x, (lift, dog) in zip(DOG_AT, DOGS):
+        c.sprite(x, TRAIL - len(dog) + lift, dog, TEAM_INKS)
+    c.sprite(SLED_AT, TRAIL - len(SLED), SLED, TEAM_INKS)
+    # the gangline, from the sled's bow to the lead dog's harness
+    for lead, follower in zip(DOG_AT, DOG_AT[1:] + [SLED_AT]):
+        c.rectangle((lead + 10, TRAIL - 5, follower + 1, TRAIL - 4), BLACK)
+
+
+FACTS = [('Sysop.. ', 'Sigrid Halvorsen and Loki the husky', WHITE),
+         ('Dial... ', '555-0158, Nordby, open 24 hours', YELLOW),
+         ('Speed.. ', '2400 / 9600 / 14,400 bps v.32bis', GREY),
+         ('Files.. ', '720 megs in 48 areas', GREY),
+         ('Mail... ', 'KiteNet, PolarLink and DialPaper 42', GREY),
+         ('Doors.. ', 'Sled Dog Derby, Frostbite Galaxy', GREY),
+         ('Perks.. ', 'no ratios, 90 free minutes a day', GREY)]
+
+
+def draw():
+    c = Canvas()
+    draw_sky(c)
+    snow = c.mask().rectangle((0, HORIZON, 80, 24))
+    c.fill(snow, Linear(SNOW, (0, HORIZON), (0, 27)))
+    for x, y, ch in STARS:
+        if c.image.getpixel((x * c.scale + 1, y * 2 * c.scale + 1)) == BLACK:
+            c.put(x, y, ch, GREY)
+    draw_woods(c)
+    for x, (lift, dog) in zip(DOG_AT, DOGS):        # their shadows on the snow
+        c.rectangle((x + 1, TRAIL, x + 10, TRAIL + 1), mix(DARK_GREY, GREY, 2))
+    c.rectangle((SLED_AT, TRAIL, SLED_AT + 14, TRAIL + 1), mix(DARK_GREY, GREY, 2))
+    draw_team(c)
+    font = fonts.load('northern')
+    x = (80 - font.width('NORTHERN LIGHTS')) // 2
+    fonts.letter(c, font, 'NORTHERN LIGHTS', x, 25,
+                 [WHITE, LIGHT_CYAN, LIGHT_CYAN, LIGHT_CYAN, LIGHT_CYAN, CYAN, CYAN])
+    c.text(20, 16, '─' * 10, MAGENTA)
+    c.text(32, 16, 'O  N  L  I  N  E', WHITE)
+    c.text(50, 16, '─' * 10, MAGENTA)
+    c.text(74, 16, 'au/pa', DARK_GREY)
+    c.text(9, 17, 'Sigrid races sled dogs; her board glows all night, since 1989', CYAN)
+    for i, (label, value, colour) in enumerate(FACTS):
+        c.runs(21, 18 + i, [(label, LIGHT_CYAN), (value, colour)])
+    return c
+
+
+if __name__ == '__main__':
+    run(PICTURE, drawn_row_by_row(draw))

@@ -1,0 +1,145 @@
+#!/usr/bin/python3
+"""NewsStand ad H, The Gravel Pit (b/h.ans), by Flux of Neon Cartel.
+
+A loaded dump truck pulled up beside the gravel heap, the heap lit from
+the left, the truck's paint banded from yellow down into the brown of its
+shadow; the beacon on the cab flashes.  GRAVEL PIT over them in quarried
+stone letters, the board's facts under them, hazard stripes along the
+foot.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from toolkit import fonts  # noqa: E402
+from toolkit.canvas import Canvas, smooth  # noqa: E402
+from toolkit.colours import (BLACK, BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN,  # noqa: E402
+                             WHITE, YELLOW)
+from toolkit.paint import mix  # noqa: E402
+from toolkit.picture import Picture, drawn_row_by_row, run  # noqa: E402
+from toolkit.sauce import Sauce  # noqa: E402
+
+PICTURE = Picture('b/h.ans', Sauce('The Gravel Pit', 'Flux', 'Neon Cartel', '19920605'))
+
+GROUND = 32         # the yard, in half-block pixels
+STRIPES = '▄██▀  '  # the hazard stripes, a repeat
+
+# The pile, lit from the upper left: its outline, the ramp from the lit
+# slope across to the shadowed one, stones catching the light on it.
+PILE = [(1, GROUND), (4, 28.0), (8, 23.0), (12, 19.4), (15, 18.4), (18, 19.2), (22, 22.5),
+        (27, 27.0), (31, GROUND)]
+# The truck, facing left, in half-block pixels: bumper, hood and grille,
+# the cab and its windows, the exhaust stack, the ribbed box with its load,
+# the frame, three wheels.
+HOOD = (38, 19, 48, 26)
+CAB = [(47, 26), (47, 14), (49, 12.5), (57, 12.5), (57, 26)]
+WINDSHIELD = [(48, 19), (48, 16), (50, 14), (52, 14), (52, 19)]
+SIDE_WINDOW = (53, 14, 56, 19)
+BOX = (58, 16, 80, 25)
+LOAD = [(58, 16.5), (61, 13.6), (66, 11.6), (71, 11.2), (76, 12.6), (79.5, 15), (80, 16.5)]
+FRAME = (38, 25, 80, 27)
+WHEELS = [(45, 28), (71, 28)]
+WHEEL = ["..dddd..",        # the tire (d), the rim of the wheel (g)
+         ".dddddd.",
+         "ddggggdd",
+         "ddgddgdd",
+         "ddgddgdd",
+         "ddggggdd",
+         ".dddddd.",
+         "..dddd.."]
+# The truck's paint by cell row, down from the sun: yellow, yellow sinking
+# into the brown of its shadow.
+PAINT = {6: YELLOW, 7: YELLOW, 8: YELLOW, 9: YELLOW, 10: mix(YELLOW, BROWN, 3),
+         11: mix(YELLOW, BROWN, 2), 12: BROWN}
+
+
+def paint(x, y):
+    return PAINT.get(int(y) // 2, BROWN)
+
+
+# Across the pile from its lit left foot to its shadowed right one, by
+# cells: white stones over grey, the grey, dark grey over grey.
+ACROSS = [('█', WHITE, BLACK), ('▓', WHITE, GREY), ('▒', WHITE, GREY), ('░', WHITE, GREY),
+          ('█', GREY, BLACK), ('░', DARK_GREY, GREY), ('▒', DARK_GREY, GREY),
+          ('▓', DARK_GREY, GREY), ('█', DARK_GREY, BLACK)]
+EDGE = [WHITE, WHITE, WHITE, GREY, GREY, GREY, DARK_GREY, DARK_GREY, DARK_GREY]
+
+
+def pile_top():
+    """The top pixel row of the pile at each of its columns."""
+    pts = smooth(PILE, closed=False, steps=16)
+    tops = {}
+    for x in range(int(PILE[0][0]), int(PILE[-1][0])):
+        c = x + 0.5
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            if x0 <= c <= x1:
+                tops[x] = round(y0 + (y1 - y0) * (c - x0) / ((x1 - x0) or 1))
+                break
+    return tops
+
+
+def draw_pile(c):
+    """Cell by cell, the shade following the slopes; the stones of the
+    heap in the glyphs (a cell a little lighter or darker than its
+    neighbours), within the ramp."""
+    left, right = PILE[0][0], PILE[-1][0]
+    for x, top in pile_top().items():
+        for row in range(top // 2, GROUND // 2):
+            s = (x + 0.5 - left) / (right - left) + 0.07 * ((x * 7 + row * 3) % 5 - 2) / 2
+            i = max(0, min(len(ACROSS) - 1, int(s * len(ACROSS))))
+            if row == top // 2 and top % 2:
+                c.put(x, row, '▄', EDGE[i])
+            else:
+                c.put(x, row, *ACROSS[i])
+
+
+def draw_truck(c):
+    load = c.mask().polygon(smooth(LOAD, closed=False))
+    c.fill(load, mix(DARK_GREY, GREY, 2))
+    c.rim(load, GREY, -1, -1, 0.8)
+    box = c.mask().rectangle(BOX)
+    c.fill(box, paint)
+    for x in range(61, 80, 4):                                  # the ribs of the box
+        c.rectangle((x, BOX[1] + 1, x + 1, BOX[3]), BROWN)
+    c.rectangle((BOX[0], BOX[1], BOX[2], BOX[1] + 1), YELLOW)
+    c.rectangle(FRAME, DARK_GREY)
+    hood = c.mask().rectangle(HOOD)
+    c.fill(hood, paint)
+    c.rectangle((HOOD[0], HOOD[1], HOOD[2], HOOD[1] + 1), YELLOW)
+    c.rectangle((36, 25, 40, 27), GREY)                         # the bumper
+    cab = c.mask().polygon(CAB)
+    c.fill(cab, paint)
+    c.rim(cab, YELLOW, 0, -1, 0.8)
+    c.polygon(WINDSHIELD, LIGHT_CYAN)
+    c.rectangle(SIDE_WINDOW, CYAN)
+    c.rectangle((57, 12, 58, 16), GREY)                         # the exhaust stack
+    for x, y in WHEELS:
+        c.sprite(x - 4, y - 4, WHEEL, {'d': DARK_GREY, 'g': GREY})
+
+
+def draw():
+    c = Canvas()
+    draw_pile(c)
+    draw_truck(c)
+    c.put(38, 10, '■', WHITE, BROWN)                           # the headlight
+    c.put(53, 5, '▄', YELLOW, BLACK, True)                      # the beacon on the cab, flashing
+    font = fonts.load('gravel')
+    x = 80 - 2 - font.width('GRAVEL PIT')
+    fonts.letter(c, font, 'GRAVEL PIT', x, 3, [WHITE, GREY, GREY, GREY, GREY, DARK_GREY, DARK_GREY])
+    c.text(x - 6, 2, 'THE', YELLOW)
+    c.text(x - 4, 5, 'we dig files · rock-solid since 1990', BROWN)
+    c.text(0, 24, (STRIPES * 14)[:79], YELLOW)
+    c.runs(3, 17, [('Sysop ', BROWN), ('Duane Kopecky', WHITE)])
+    c.runs(52, 17, [('Dial ', BROWN), ('555-0163', YELLOW)])
+    c.text(3, 18, 'Marl Creek  2400/9600 baud, up all day (down 4-5 a.m. for mail)', GREY)
+    for i, line in enumerate(['610 megs of hard-rock files: utilities, source, games',
+                              "11 of KiteNet's 30 conferences, DialPaper conf 42",
+                              '60 minutes a day, no ratios',
+                              'Doors: Shale Raiders, Quarry Poker, Dynamite Duane, Gravel Gold']):
+        c.text(3, 19 + i, '■ ' + line, GREY)
+    c.text(71, 22, 'flux/nc', DARK_GREY)
+    return c
+
+
+if __name__ == '__main__':
+    run(PICTURE, drawn_row_by_row(draw))

@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+"""NewsStand ad J, Phoenix Nest (b/j.ans), by Kid Nova of Neon Cartel.
+
+The phoenix rising from her nest of embers, wings raised, each flight
+feather a flame, red with a yellow-hot core; two embers still flicker in
+her body (the only cells that blink).  The board's facts to either side of
+her, PHOENIX NEST under her in letters of the same fire.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from toolkit import fonts  # noqa: E402
+from toolkit.canvas import Canvas, smooth  # noqa: E402
+from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREY, LIGHT_RED, RED,  # noqa: E402
+                             WHITE, YELLOW)
+from toolkit.paint import Linear, Ramp  # noqa: E402
+from toolkit.picture import Picture, drawn_row_by_row, run  # noqa: E402
+from toolkit.sauce import Sauce  # noqa: E402
+
+PICTURE = Picture('b/j.ans', Sauce('Phoenix Nest', 'Kid Nova', 'Neon Cartel', '19920615'))
+
+
+# Her left wing (her right is its mirror about x = 40), in half-block
+# pixels: the arm from the shoulder out to the wrist, and the flight
+# feathers fanned from it like flames, each (base, tip, width): red, with
+# a yellow-hot core running most of its length.
+ARM = [(38, 11), (38, 17), (33, 15), (27.5, 11.5), (26, 8.5), (28, 6.8), (33, 9)]
+FEATHERS = [((31, 8.5), (24, 0.4), 2.4), ((28.5, 8), (15, 0.6), 2.8), ((27, 8.5), (6.5, 2.6), 3.0),
+            ((27, 10), (1.5, 8.0), 3.0), ((28, 12), (4.0, 14.0), 2.8), ((31, 13.5), (11, 18.0), 2.6),
+            ((34, 15), (20, 20.0), 2.4)]
+BODY = [(40, 9), (43, 11.5), (44, 17), (42.5, 22.5), (40, 25), (37.5, 22.5), (36, 17), (37, 11.5)]
+HEAD = (37.5, 3.5, 42.5, 9.5)
+BEAK = [(38.2, 5.6), (35.2, 7.4), (38.2, 7.8)]
+CREST = [((41.5, 5), (47, 0.4), 1.6), ((40.5, 4.2), (43.5, -0.8), 1.4),
+         ((42, 6), (49, 3.5), 1.4)]
+TAIL = [((38.5, 23), (31, 32.5), 2.6), ((40, 24), (40, 35), 2.8), ((41.5, 23), (49, 32.5), 2.6)]
+FLAMES = [((33, 33), (31.5, 27.5), 2.4), ((36.5, 33), (36, 28.5), 2.2), ((43.5, 33), (44, 28.5), 2.2),
+          ((47, 33), (48.5, 27.5), 2.4), ((29, 32), (26, 28), 2.0), ((51, 32), (54, 28), 2.0)]
+NEST = [(27.5, 31), (29.5, 34.5), (34, 36.6), (46, 36.6), (50.5, 34.5), (52.5, 31), (46, 32.6),
+        (40, 33), (34, 32.6)]
+TWIGS = [[(29, 32), (37, 36.5)], [(33, 33), (44, 36.4)], [(51, 32), (43, 36.5)], [(47, 33), (36, 36.4)]]
+
+
+def mirrored(points):
+    return [(80 - x, y) for x, y in points]
+
+
+def leaf(base, tip, width, reach=1.0):
+    """A feather or a flame: a narrow leaf from base toward tip (reach of
+    the way), widest a third of the way along."""
+    (x0, y0), (x1, y1) = base, tip
+    dx, dy = (x1 - x0) * reach, (y1 - y0) * reach
+    length = math.hypot(dx, dy)
+    nx, ny = -dy / length * width / 2, dx / length * width / 2
+    mx, my = x0 + dx * 0.35, y0 + dy * 0.35
+    return smooth([base, (mx + nx, my + ny), (x0 + dx, y0 + dy), (mx - nx, my - ny)])
+
+
+def draw_feather(c, base, tip, width):
+    c.polygon(leaf(base, tip, width), RED)
+    c.polygon(leaf(base, tip, width * 0.45, 0.7), YELLOW)
+
+
+def draw_phoenix(c):
+    for m in ((lambda p: p), mirrored):
+        for base, tip, width in FEATHERS:
+            b, t = m([base, tip])
+            draw_feather(c, b, t, width)
+        c.polygon(smooth(m(ARM)), YELLOW)
+    for base, tip, width in TAIL:
+        draw_feather(c, base, tip, width)
+    nest = c.mask().polygon(smooth(NEST))
+    c.fill(nest, Linear(Ramp(YELLOW, BROWN, BLACK), (0, 31), (0, 38)))
+    for twig in TWIGS:                                        # woven twigs
+        c.line(twig, BLACK, 0.5)
+    for base, tip, width in FLAMES:
+        draw_feather(c, base, tip, width)
+    body = c.mask().polygon(smooth(BODY))
+    c.fill(body, YELLOW)
+    for y in (13, 17):                                        # the feathers of her breast
+        for dx, dy in ((-2, 0), (-1, 1), (0, 2), (1, 1), (2, 0)):
+            c.pixel(40 + dx, y + dy, RED)
+    c.outline(body, RED, 0.6)
+    for base, tip, width in CREST:
+        draw_feather(c, base, tip, width)
+    c.ellipse(HEAD, YELLOW)
+    c.polygon(BEAK, YELLOW)
+    c.line([(38.2, 6.8), (35.6, 7.4)], RED, 0.5)              # the parting of her beak
+    c.pixel(39, 5, BLACK)                                     # her eye
+
+
+SIDE_FACTS = [
+    (1, [('SYSOP', LIGHT_RED), ('Carmen Reyes', WHITE), ('DIAL', LIGHT_RED), ('555-0171', YELLOW),
+         ('2400 / 9600 / 14,400', GREY), ('v.32bis, 24 hours a day', GREY),
+         ('Larkspur Bend', GREY)]),
+    (56, [('FILES', LIGHT_RED), ('880 megs in 52 areas', GREY), ('MAIL', LIGHT_RED),
+          ('KiteNet and FlareNet', GREY), ('DialPaper conference 42', GREY),
+          ('DOORS', LIGHT_RED), ('Ember Empire, Ash Lords', GREY),
+          ('Firewing Quest, Cinders', GREY)]),
+]
+
+
+# sparks flying up off the nest
+SPARKS = [(29, 13, '∙', YELLOW), (31, 11, '·', LIGHT_RED), (51, 12, '∙', YELLOW),
+          (49, 10, '·', LIGHT_RED)]
+
+
+def draw():
+    c = Canvas()
+    draw_phoenix(c)
+    c.put(39, 10, '█', LIGHT_RED, RED, True)                 # two embers, flickering in her
+    c.put(40, 11, '█', LIGHT_RED, RED, True)
+    for col, lines in SIDE_FACTS:
+        for i, (text, colour) in enumerate(lines):
+            c.text(col, 9 + i, text, colour)
+    c.text(1, 16, 'newcomers always welcome:', GREY)
+    c.text(1, 17, 'no ratios, 60 min a day', GREY)
+    font = fonts.load('phoenix')
+    x = (80 - font.width('PHOENIX NEST')) // 2
+    fonts.letter(c, font, 'PHOENIX NEST', x, 39, [WHITE, YELLOW, YELLOW, LIGHT_RED, LIGHT_RED, RED, RED])
+    c.runs(3, 23, [("risen from the ashes of the Great Disk Crash of '91,", LIGHT_RED),
+                   (' and hotter than ever!', YELLOW)])
+    for col, row, ch, colour in SPARKS:
+        c.put(col, row, ch, colour)
+    c.text(74, 0, 'kn/nc', DARK_GREY)
+    return c
+
+
+if __name__ == '__main__':
+    run(PICTURE, drawn_row_by_row(draw))
