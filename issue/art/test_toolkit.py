@@ -9,11 +9,12 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from toolkit import fonts, menu, scattered, verify  # noqa: E402
+from toolkit import fonts, scattered, verify  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.cells import Cell, Grid, forms, look  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED,  # noqa: E402
                              WHITE, YELLOW)
+from toolkit.menu import RETURN, Item, Style, builder, item, items  # noqa: E402
 from toolkit.encode import (BLACK_CLEAR, LINES, POSITIONS, TWO_CLEARS, EncodingError,  # noqa: E402
                             encode, slack)
 from toolkit.paint import mix  # noqa: E402
@@ -184,9 +185,8 @@ class CellSprites(unittest.TestCase):
 class Menus(unittest.TestCase):
     def test_items_are_drawn_as_a_list_with_their_notes(self):
         c = Canvas()
-        style = menu.Style(YELLOW, WHITE, GREY, BROWN)
-        end = menu.items(c, 4, 2, [menu.Item('A', 'One', 'the first'), menu.Item('B', 'Two')],
-                         style, step=3)
+        style = Style(YELLOW, WHITE, GREY, BROWN)
+        end = items(c, 4, 2, [Item('A', 'One', 'the first'), Item('B', 'Two')], style, step=3)
         rows = c.cells().rows_text()
         self.assertEqual(rows[2][4:11], '[A] One')
         self.assertEqual(rows[3][8:17], 'the first')
@@ -199,9 +199,9 @@ class Menus(unittest.TestCase):
     def test_a_menu_opens_with_the_black_clear_and_ends_on_row_23(self):
         def draw():
             c = Canvas()
-            menu.item(c, 4, 20, menu.Item(*menu.RETURN), menu.Style(YELLOW, WHITE, GREY, GREY))
+            item(c, 4, 20, Item(*RETURN), Style(YELLOW, WHITE, GREY, GREY))
             return c
-        data, grid = menu.builder(draw)(None)
+        data, grid = builder(draw)(None)
         self.assertTrue(data.startswith(BLACK_CLEAR.data))
         self.assertTrue(data.endswith(b'\x1b[23;1H\x1b[0m'))
         self.assertIn(b'Return to Page One', data)

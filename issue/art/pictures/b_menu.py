@@ -2,8 +2,9 @@
 """The BBS Ads menu (b/menu.ans), by Sable of Lumen.
 
 A newsstand kiosk at the right, lit from the upper left: its sign, a red
-and white awning, the front in blue with this month's magazines on the
-rack, the side wall in shadow.  BA in double-line initials; the ten boards
+and white awning, the front in cyan with this month's magazines on the
+rack and the awning's shadow across its top, the side wall in blue
+shadow.  BA in double-line initials; the ten boards
 with their numbers in a column down the left.
 """
 import os

@@ -4,7 +4,7 @@
 The month's special report is about a disk: the state's auditor took
 Foxglove's "REGS 9/91" floppy, so the floppy is drawn at the right, its
 label in Kessling's hand, the department's red stamp across it.  EC in
-thick and thin strokes like a newspaper's masthead, between double rules.
+thick and thin strokes like a newspaper's masthead, over a red rule.
 """
 import os
 import sys
@@ -12,8 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLACK, BLUE, DARK_GREY, GREY, LIGHT_RED, RED,  # noqa: E402
-                             WHITE)
+from toolkit.colours import BLACK, DARK_GREY, GREY, LIGHT_RED, RED, WHITE  # noqa: E402
 from toolkit.menu import RETURN, Item, Style, builder, item, items  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -21,7 +20,8 @@ from toolkit.sauce import Sauce  # noqa: E402
 PICTURE = Picture('e/menu.ans', Sauce('Editorials and Comments menu', 'Sable', 'Lumen',
                                       '19920601'))
 
-ITEMS = [Item('A', 'Part One: The Audit', 'A $28,250.10 tax bill, a seized disk and fourteen sysops'),
+ITEMS = [Item('A', 'Part One: The Audit',
+              'A $28,250.10 tax bill, a seized disk and fourteen sysops'),
          Item('B', 'Part Two: The Hearing', 'Room 410, a ruling, and where it stands in June')]
 LIST = Style(LIGHT_RED, WHITE, WHITE, GREY)
 
@@ -31,8 +31,8 @@ LIST = Style(LIGHT_RED, WHITE, WHITE, GREY)
 # top and left edges, the label and the metal shutter (the grey), the
 # shutter's window; the shutter lit white down its left edge, the top right
 # corner cut as on every 3.5" disk, the write-protect hole open at the
-# bottom left.  The label reads as Kessling wrote it,
-# and the department's stamp lies across it.
+# bottom left.  The label reads as Kessling wrote it, and the department's
+# stamp lies across it.
 FLOPPY = ['▄▄▄▄▌  ██  ▄▄▄▄',
           '▐███▌  ██  ████',
           '▐███▄▄▄▄▄▄▄████',

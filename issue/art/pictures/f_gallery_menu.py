@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The ANSI Gallery menu (f/gallery/menu.ans), by Sable of Lumen.
 
-An easel at the right, lit from the upper left, holding a canvas still
-wet: a sunset over the sea.  AG on a plaque in the banner, the way a
+An easel at the right, lit from the upper left, holding a canvas: a
+sunset over the sea.  AG on a plaque in the banner, the way a
 gallery hangs a name by its door; the five pictures with their artists
 down the left.
 """
@@ -27,9 +27,9 @@ ITEMS = [Item('A', 'Danger: High Voltage', 'a warning sign, by Flux of Neon Cart
          Item('E', 'Flower Power', 'a tribute to the sixties, by Prism Arts')]
 LIST = Style(LIGHT_MAGENTA, LIGHT_MAGENTA, WHITE, GREY)
 
-# The easel, in half-block pixels: two front legs splayed from the top of
-# the mast, the back leg between them in shadow, the ledge the canvas
-# stands on.
+# The easel, in half-block pixels: the mast above the canvas, two front
+# legs splayed from behind it, the back leg between them in shadow, the
+# ledge the canvas stands on, lit along its top.
 MAST_TOP = (67, 9)
 LEGS = [((66.5, 15), (57.5, 47)), ((67.5, 15), (76.5, 47))]
 BACK_LEG = ((67, 31), (67.5, 44))
@@ -38,10 +38,10 @@ CANVAS = (58, 14, 77, 30)     # cells 58-76, rows 7-14
 
 # The canvas on the easel, cells typed as rows: a sunset over the sea.
 # The sky in bands from magenta down through red to yellow at the horizon,
-# the sun half set, the sea blue with the sun's path on it.  Inks: M
-# magenta, m light magenta on magenta, p light magenta on red, R red, y
-# yellow on red, S the sun (white on red), h the horizon (light red over
-# blue), w the path (yellow on blue), B the sea.
+# the sun half set in a haze of its own light, the sea blue with the sun's
+# path on it.  Inks: M magenta, m light magenta on magenta, p light
+# magenta on red, R red, y yellow on red, S the sun (white on red), h the
+# horizon (light red over blue), w the path (yellow on blue), B the sea.
 PAINTING = [
     '                   ',
     '▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒',
@@ -57,14 +57,14 @@ PAINTING_INKS = [
     'mmmmmmmmmmmmmmmmmmm',
     'ppppppppppppppppppp',
     'RRRRRRRSSSSRRRRRRRR',
-    'yyyyyyOSSSSOyyyyyyy',
+    'yyyyyySSSSSSyyyyyyy',
     'hhhhhhhhhhhhhhhhhhh',
     'BBBBBBBBwwwwBBBBBBB',
     'BBBBBBBwwwwwwBBBBBB',
 ]
 PAINTING_COLOURS = {'M': (GREY, MAGENTA), 'm': (LIGHT_MAGENTA, MAGENTA),
                     'p': (LIGHT_MAGENTA, RED), 'R': (GREY, RED), 'y': (YELLOW, RED),
-                    'S': (WHITE, RED), 'O': (WHITE, RED), 'h': (LIGHT_RED, BLUE), 'w': (YELLOW, BLUE),
+                    'S': (WHITE, RED), 'h': (LIGHT_RED, BLUE), 'w': (YELLOW, BLUE),
                     'B': (GREY, BLUE)}
 
 

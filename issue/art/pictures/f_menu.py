@@ -2,9 +2,9 @@
 """The Fillers menu (f/menu.ans), by Sable of Lumen.
 
 FILLERS spelled out in single-line box drawing across the banner, the
-five items down the left, and at the lower right a painter's palette for
-the gallery that opens the list: a wooden palette lit from the upper
-left, its thumb hole, five daubs of paint and a brush laid across it.
+five items down the left, and at the right a painter's palette for the
+gallery that opens the list: a wooden palette lit from the upper left,
+its thumb hole, four daubs of paint and a brush laid across it.
 """
 import os
 import sys
@@ -13,8 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, DARK_GREY, GREEN, GREY, LIGHT_BLUE,  # noqa: E402
-                             LIGHT_GREEN,
-                             LIGHT_MAGENTA, LIGHT_RED, RED, WHITE, YELLOW)
+                             LIGHT_GREEN, LIGHT_RED, RED, WHITE, YELLOW)
 from toolkit.menu import RETURN, Item, Style, builder, item, items  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -22,10 +21,12 @@ from toolkit.sauce import Sauce  # noqa: E402
 PICTURE = Picture('f/menu.ans', Sauce('Fillers menu', 'Sable', 'Lumen', '19920601'))
 
 ITEMS = [Item('A', 'ANSI Gallery', 'five new pictures by Neon Cartel, Prism Arts and Sable'),
-         Item('B', 'A Field Guide to the Common Sysop', 'Mitch Abernathy on seven species of sysop'),
+         Item('B', 'A Field Guide to the Common Sysop',
+              'Mitch Abernathy on seven species of sysop'),
          Item('C', 'The Night Wire', 'Russell Penhallow remembers his first board'),
          Item('D', 'My House, Your Voice', 'Constance Whitlow on free speech and private mail'),
-         Item('E', 'The DialPaper NewsStand List', 'the boards that carry the magazine, town by town')]
+         Item('E', 'The DialPaper NewsStand List',
+              'the boards that carry the magazine, town by town')]
 LIST = Style(YELLOW, YELLOW, WHITE, BROWN)
 
 # The palette, seen at a slant, in half-block pixels: the wood brown (B),
@@ -53,7 +54,7 @@ INKS = {'Y': YELLOW, 'B': BROWN, 'R': RED, 'k': BLACK, 'r': LIGHT_RED, 'b': LIGH
 
 
 def palette(c):
-    c.sprite(56, 18, PALETTE, INKS)
+    c.sprite(56, 20, PALETTE, INKS)
 
 
 def draw():

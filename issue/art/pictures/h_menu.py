@@ -3,9 +3,9 @@
 
 The department's own warning, drawn: at the lower right a mug of coffee
 has tipped over on a keyboard and the coffee is running across the keys.
-HF in double-line initials on the banner (rows 2 to 4 here, a row higher
-than the other menus), the warning on the rule under it, the three
-articles down the left.
+HF in initials of double strokes across and single ones down, on the
+banner (rows 2 to 4 here, a row higher than the other menus), the
+warning on the rule under it, the three articles down the left.
 """
 import os
 import sys
@@ -13,8 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BROWN, DARK_GREY, GREY, LIGHT_RED, RED, WHITE,  # noqa: E402
-                             YELLOW)
+from toolkit.colours import BROWN, DARK_GREY, GREY, LIGHT_RED, WHITE, YELLOW  # noqa: E402
 from toolkit.menu import RETURN, Item, Style, builder, item, items  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402

@@ -12,8 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLACK, DARK_GREY, GREEN, GREY, LIGHT_GREEN,  # noqa: E402
-                             WHITE)
+from toolkit.colours import DARK_GREY, GREEN, GREY, LIGHT_GREEN, WHITE  # noqa: E402
 from toolkit.menu import RETURN, Item, Style, builder, item, items  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -50,13 +49,13 @@ COLOURS = {'w': WHITE, 'g': GREY, 'd': DARK_GREY, 'G': GREEN, 'L': LIGHT_GREEN}
 
 def draw():
     c = Canvas()
-    c.cell_sprite(58, 11, MONITOR, INKS, COLOURS)
+    c.cell_sprite(58, 12, MONITOR, INKS, COLOURS)
     fonts.cells(c, fonts.load('menus'), 'SR', 4, 2, [WHITE, LIGHT_GREEN, GREEN])
     c.text(18, 3, 'Software Reviews', WHITE)
     c.text(2, 5, '─' * 76, GREEN)
     c.runs(6, 5, [('╡ ', GREEN), ('Title and Description', LIGHT_GREEN), (' ╞', GREEN)])
     items(c, 6, 8, ITEMS, LIST, step=4)
-    item(c, 6, 18, Item(*RETURN), LIST)
+    item(c, 6, 16, Item(*RETURN), LIST)
     c.runs(62, 5, [('╡ ', GREEN), ('sable/lumen', GREEN), (' ╞', GREEN)])
     return c
 

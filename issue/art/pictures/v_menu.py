@@ -3,7 +3,8 @@
 
 A summer night for the Sky Watch: a meteor falls from the upper right
 across the stars toward the hills along the bottom of the screen, its head
-white, its tail cooling through yellow and brown into the dark.  NV in
+white, its tail cooling through yellow and brown into the dark, over a
+house where a lamp is still lit at the publisher's desk.  NV in
 double-line initials beside the section's name; the three stories and the
 way back on the left.  Like every menu it opens with a clear, a black
 background and a second clear, is drawn by cursor positioning and ends

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """The Writer's Block menu (w/menu.ans), by Sable of Lumen.
 
-A quill standing in an inkwell at the right, its feather rising the
-height of the screen, lit from the upper left: the vane white along its
-lit edge and grey beneath, the bottle dark blue glass with one bright
-glint.  WB in double-line initials; the tale, the soapbox and the mouse.
+A quill standing in an inkwell at the right, its feather rising most of
+the height of the screen, lit from the upper left: the vane white along
+its lit edge and grey across, the shaft bright through it, the barbs
+parting on the shadow side; the bottle blue glass with a glint.  WB in
+double-line initials; the tale, the soapbox and the mouse.
 """
 import os
 import sys
@@ -21,7 +22,8 @@ PICTURE = Picture('w/menu.ans', Sauce("Writer's Block menu", 'Sable', 'Lumen', '
 
 ITEMS = [Item('A', 'INKWATER, Chapter Six: "The Tin Heron"',
               'by Corinne Teague: a flooded ford, a map that betrays her'),
-         Item('B', 'Pennies at the Door', 'Nora Quill asks whether a board should charge its callers'),
+         Item('B', 'Pennies at the Door',
+              'Nora Quill asks whether a board should charge its callers'),
          Item('C', 'Squeak Clean', 'the bath, the shared IRQ, the driver up high')]
 LIST = Style(LIGHT_BLUE, LIGHT_BLUE, WHITE, GREY)
 
@@ -49,7 +51,8 @@ BOTTLE_INKS = [
     'bbbbbbbbbb',
     'ssssssssss',
 ]
-BOTTLE_COLOURS = {'D': GREY, 'W': (WHITE, GREY), 's': BLUE, 'N': (GREY, BLUE), 'b': (LIGHT_BLUE, BLUE)}
+BOTTLE_COLOURS = {'D': GREY, 'W': (WHITE, GREY), 's': BLUE, 'N': (GREY, BLUE),
+                  'b': (LIGHT_BLUE, BLUE)}
 
 
 def quill(c):
@@ -72,7 +75,7 @@ def draw():
     quill(c)
     c.cell_sprite(65, 18, BOTTLE, BOTTLE_INKS, BOTTLE_COLOURS)
     fonts.cells(c, fonts.load('menus'), 'WB', 4, 2, [WHITE, LIGHT_BLUE, BLUE])
-    c.text(18, 2, "Writer's Block", WHITE)
+    c.text(18, 3, "Writer's Block", WHITE)
     items(c, 4, 7, ITEMS, LIST)
     item(c, 4, 17, Item(*RETURN), LIST)
     c.text(62, 23, 'sable/lumen', DARK_GREY)
