@@ -88,8 +88,8 @@ def draw():
     for col, row, ch, colour in STARS:
         c.put(col, row, ch, colour)
     fonts.cells(c, fonts.load('menus'), 'NV', 4, 2, [WHITE, YELLOW, BROWN])
-    c.text(20, 2, 'News and Views', WHITE)
-    c.text(20, 3, 'Volume 2, Number 6, June 1992', BROWN)
+    c.text(18, 2, 'News and Views', WHITE)
+    c.text(18, 3, 'Volume 2, Number 6, June 1992', BROWN)
     items(c, 6, 7, ITEMS, LIST)
     item(c, 6, 16, Item(*RETURN), LIST)
     c.text(68, 23, 'sable/lumen', LIGHT_BLUE, BLUE)
