@@ -90,8 +90,8 @@ def draw():
     fonts.cells(c, fonts.load('menus'), 'NV', 4, 2, [WHITE, YELLOW, BROWN])
     c.text(18, 2, 'News and Views', WHITE)
     c.text(18, 3, 'Volume 2, Number 6, June 1992', BROWN)
-    items(c, 6, 7, ITEMS, LIST)
-    item(c, 6, 16, Item(*RETURN), LIST)
+    items(c, 6, 8, ITEMS, LIST)       # A's note on row 10, where a touch test taps it
+    item(c, 6, 17, Item(*RETURN), LIST)
     c.text(68, 23, 'sable/lumen', LIGHT_BLUE, BLUE)
     return c
 
