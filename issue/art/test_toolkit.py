@@ -16,6 +16,7 @@ from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED, 
                              WHITE, YELLOW)
 from toolkit.encode import (BLACK_CLEAR, LINES, NOTICE_ENDING, POSITIONS, TWO_CLEARS,  # noqa: E402
                             EncodingError, encode, slack)
+from toolkit.menu import RETURN, Item, Style, builder, item, items  # noqa: E402
 from toolkit.paint import Bands, mix  # noqa: E402
 from toolkit.picture import Picture, drawn_row_by_row, problems  # noqa: E402
 from toolkit.sauce import Sauce, signed, split  # noqa: E402
@@ -165,7 +166,7 @@ class Fitting(unittest.TestCase):
 class Lettering(unittest.TestCase):
     def test_letters_share_a_baseline_and_never_touch(self):
         for name in ('bayou', 'title', 'thunder', 'initials', 'house', 'house_inline', 'northern',
-                     'gravel', 'phoenix'):
+                     'gravel', 'phoenix', 'menus'):
             font = fonts.load(name)
             text = ''.join(sorted(font.glyphs))
             with self.subTest(font=name):
@@ -196,6 +197,32 @@ class Lettering(unittest.TestCase):
         self.assertEqual([c.hand[0, r][0] for r in range(3)],
                          [Cell('╦', WHITE, BLUE), Cell('║', YELLOW, RED), Cell('╚', GREEN, BROWN)])
 
+    def test_box_drawing_is_set_in_the_line_style_asked_for(self):
+        font = fonts.load('menus')
+        text = ''.join(sorted(font.glyphs))
+        styles = {('double', 'double'): '═║╔╗╚╝╠╣╦╩╬', ('single', 'single'): '─│┌┐└┘├┤┬┴┼',
+                  ('double', 'single'): '═│╒╕╘╛╞╡╤╧╪', ('single', 'double'): '─║╓╖╙╜╟╢╥╨╫'}
+        for lines, allowed in styles.items():
+            with self.subTest(lines=lines):
+                c = Canvas()
+                fonts.cells(c, font, text, 0, 0, WHITE, lines=lines)
+                drawn = {cell.ch for cell, _ in c.hand.values()}
+                self.assertTrue(drawn <= set(allowed), drawn - set(allowed))
+                # the same letters: every cell of the double-line setting is drawn
+                plain = Canvas()
+                fonts.cells(plain, font, text, 0, 0, WHITE)
+                self.assertEqual(set(c.hand), set(plain.hand))
+        self.assertEqual(fonts.restyle('A', ('single', 'single')), 'A')
+
+    def test_stems_take_their_background_and_hairlines_keep_theirs(self):
+        c = Canvas()
+        fonts.cells(c, fonts.load('menus'), 'E', 0, 0, WHITE, stems=RED)
+        for (col, row), (cell, _) in c.hand.items():
+            with self.subTest(cell=cell.ch):
+                self.assertEqual(cell.bg, RED if cell.ch in '║╔╚╠' else BLACK)
+        self.assertEqual(c.hand[0, 1][0].bg, RED)        # the stem of the E
+        self.assertEqual(c.hand[2, 0][0].bg, BLACK)      # its top arm
+
     def test_a_glyph_of_the_wrong_height_is_refused(self):
         with tempfile.TemporaryDirectory() as d:
             with open(os.path.join(d, 'bad.font'), 'w', encoding='utf-8') as f:
@@ -206,6 +233,48 @@ class Lettering(unittest.TestCase):
                     fonts.load('bad')
             finally:
                 fonts.FONTS = saved
+
+
+class CellSprites(unittest.TestCase):
+    def test_typed_cells_take_their_inks_and_spaces_in_the_inks_are_left_alone(self):
+        c = Canvas()
+        c.put(1, 0, 'x', YELLOW)
+        c.cell_sprite(0, 0, ['█ ▀', ' ▄ '], ['g g', 'bbb'], {'g': GREEN, 'b': (WHITE, BLUE)})
+        self.assertEqual(c.hand[0, 0][0], Cell('█', GREEN))
+        self.assertEqual(c.hand[1, 0][0], Cell('x', YELLOW))       # left as it was
+        self.assertEqual(c.hand[2, 0][0], Cell('▀', GREEN))
+        self.assertEqual(c.hand[0, 1][0], Cell(' ', WHITE, BLUE))  # a space in a colour
+        self.assertEqual(c.hand[1, 1][0], Cell('▄', WHITE, BLUE))
+
+    def test_rows_of_glyphs_and_inks_of_different_widths_are_refused(self):
+        with self.assertRaisesRegex(ValueError, 'row 1: 2 glyphs, 3 inks'):
+            Canvas().cell_sprite(0, 0, ['ab', 'cd'], ['gg', 'ggg'], {'g': GREEN})
+
+
+class Menus(unittest.TestCase):
+    def test_items_are_drawn_as_a_list_with_their_notes(self):
+        c = Canvas()
+        style = Style(YELLOW, WHITE, GREY, BROWN)
+        end = items(c, 4, 2, [Item('A', 'One', 'the first'), Item('B', 'Two')], style, step=3)
+        rows = c.cells().rows_text()
+        self.assertEqual(rows[2][4:11], '[A] One')
+        self.assertEqual(rows[3][8:17], 'the first')
+        self.assertEqual(rows[5][4:11], '[B] Two')
+        self.assertEqual(end, 6)
+        self.assertEqual(c.hand[5, 2][0], Cell('A', WHITE))
+        self.assertEqual(c.hand[4, 2][0], Cell('[', YELLOW))
+        self.assertEqual(c.hand[8, 3][0], Cell('t', BROWN))
+
+    def test_a_menu_opens_with_the_black_clear_and_ends_on_row_23(self):
+        def draw():
+            c = Canvas()
+            item(c, 4, 20, Item(*RETURN), Style(YELLOW, WHITE, GREY, GREY))
+            return c
+        data, grid = builder(draw)(None)
+        self.assertTrue(data.startswith(BLACK_CLEAR.data))
+        self.assertTrue(data.endswith(b'\x1b[23;1H\x1b[0m'))
+        self.assertIn(b'Return to Page One', data)
+        self.assertEqual(verify.problems(data, grid), [])
 
 
 class Signing(unittest.TestCase):

@@ -233,6 +233,21 @@ class Canvas:
             col = self.text(col, row, text, fg, bg, *blink)
         return col
 
+    def cell_sprite(self, col, row, glyphs, inks, colours):
+        """Cells typed as rows: glyphs gives each cell's character, inks
+        (rows of the same shape) a letter for its colours, colours maps
+        the letter to fg or (fg, bg).  A space in inks leaves the cell as
+        it is (a space in glyphs with a letter is a space in that colour)."""
+        for dy, (line, keys) in enumerate(zip(glyphs, inks)):
+            if len(line) != len(keys):
+                raise ValueError('row %d: %d glyphs, %d inks' % (dy, len(line), len(keys)))
+            for dx, (ch, key) in enumerate(zip(line, keys)):
+                if key == ' ':
+                    continue
+                ink = colours[key]
+                fg, bg = ink if isinstance(ink, tuple) else (ink, BLACK)
+                self.put(col + dx, row + dy, ch, fg, bg)
+
     def frame(self, box, fg, bg=BLACK, style=DOUBLE):
         """A box-drawing frame on the cells of box (columns and rows, inclusive)."""
         left, top, right, bottom = box

@@ -24,6 +24,25 @@ from .colours import BLACK
 FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'fonts')
 EMPTY = '.'
 
+# Every box-drawing shape of code page 437 in its four line styles: lines
+# across and down both double, both single, double across and single down,
+# single across and double down.  A cell font drawn in one style can be set
+# in any other (cells(lines=...)).
+BOX_SHAPES = ['═─═─', '║││║', '╔┌╒╓', '╗┐╕╖', '╚└╘╙', '╝┘╛╜',
+              '╠├╞╟', '╣┤╡╢', '╦┬╤╥', '╩┴╧╨', '╬┼╪╫']
+LINE_STYLES = {('double', 'double'): 0, ('single', 'single'): 1,
+               ('double', 'single'): 2, ('single', 'double'): 3}
+_BOX_SHAPE = {ch: shape for shape in BOX_SHAPES for ch in shape}
+# The shapes with a line going up or down: the cells of a letter's stems.
+_DOWNSTROKES = {ch for shape in BOX_SHAPES if shape[0] != '═' for ch in shape}
+
+
+def restyle(ch, lines):
+    """The box-drawing character ch in the line style lines, a pair
+    (across, down) of 'double' or 'single'; any other character as it is."""
+    shape = _BOX_SHAPE.get(ch)
+    return shape[LINE_STYLES[lines]] if shape else ch
+
 
 class Font:
     def __init__(self, name, kind, height, space, glyphs):
@@ -169,15 +188,21 @@ def _per_row(colour, y):
     return colour[y] if isinstance(colour, (list, tuple)) else colour
 
 
-def cells(canvas, font, text, col, row, fg, bg=BLACK, gap=1, shadow=None, fill=None):
+def cells(canvas, font, text, col, row, fg, bg=BLACK, gap=1, shadow=None, fill=None,
+          lines=None, stems=None):
     """Set text in a cell font: fg and bg are each a colour or a list (one
     per row: a background ramp down inline letters); fill (char, colour)
     goes in the cells the letters enclose; shadow (char, colour) is put one
     cell down and right of every drawn or filled cell where the letters
-    leave it empty.  Returns the column after it."""
+    leave it empty; lines (across, down) sets the box drawing in that line
+    style; stems, a background for the cells with a line up or down in
+    them, sets thick stems against hairlines across.  Returns the column
+    after it."""
     if font.kind != 'cells':
         raise ValueError('font %s is not a cell font' % font.name)
     drawn = font.layout(text, gap)
+    if lines is not None:
+        drawn = [(x, y, restyle(c, lines)) for x, y, c in drawn]
     if fill is not None:
         ch, colour = fill
         for x, y in sorted(inside(font, text, gap)):
@@ -192,5 +217,6 @@ def cells(canvas, font, text, col, row, fg, bg=BLACK, gap=1, shadow=None, fill=N
                            BLACK if isinstance(bg, (list, tuple)) else bg)
     for x, y, c in drawn:
         if c is not None:
-            canvas.put(col + x, row + y, c, _per_row(fg, y), _per_row(bg, y))
+            back = stems if stems is not None and c in _DOWNSTROKES else _per_row(bg, y)
+            canvas.put(col + x, row + y, c, _per_row(fg, y), back)
     return col + font.width(text, gap)
