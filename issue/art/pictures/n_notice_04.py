@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+"""NewsStand News, the credit for the binder (n/notice/04.ans), by Mica of
+Cobalt Union.
+
+A stack of screens held by a binder clip, and SCREENBINDER in the notice
+pages' letters beside it, over the credit to Hollis Marek.  Opens with a
+clear, a black background and a second clear, is drawn by cursor
+positioning and leaves the cursor on row 23 for the reader's key line.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from toolkit import fonts  # noqa: E402
+from toolkit.canvas import Canvas  # noqa: E402
+from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_CYAN, WHITE,  # noqa: E402
+                             YELLOW)
+from toolkit.encode import BLACK_CLEAR, POSITIONS, encode  # noqa: E402
+from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.sauce import Sauce  # noqa: E402
+
+PICTURE = Picture('n/notice/04.ans', Sauce('ScreenBinder 2.1', 'Mica', 'Cobalt Union', '19920614'),
+                  end_row=23)
+
+# The stack in half-block pixels from STACK_AT: three screens fanned up and
+# to the right, the front one white with a picture's coloured rows on it,
+# the clip over their top edges.  W white, G grey, D dark grey, b blue,
+# c light cyan (the rows of text on it).
+STACK_AT = (8, 11)
+STACK = [
+    "....DDDDDDDD",
+    "..GGGGGGGGDD",
+    "WWWWWWWWGGDD",
+    "WbbbbbbWGGDD",
+    "WbccccbWGGDD",
+    "WbbbbbbWGGDD",
+    "WbcccbbWGGD.",
+    "WbbbbbbWGG..",
+    "WWWWWWWWG...",
+]
+INKS = {'W': WHITE, 'G': GREY, 'D': DARK_GREY, 'b': BLUE, 'c': LIGHT_CYAN}
+
+TEXT = [
+    (16, "It stitches a stack of ANSI screens into one"),
+    (17, "program any caller can run. Thanks, Hollis, for"),
+    (18, "the binder and for the late-night bug fixes."),
+]
+
+
+def draw():
+    c = Canvas()
+    c.sprite(STACK_AT[0], 2 * STACK_AT[1], STACK, INKS)
+    c.text(2, 0, 'NewsStand News ■ credits', CYAN)
+    c.text(73, 0, 'mica/cu', CYAN)
+    c.text(24, 7, 'this issue was bound with', CYAN)
+    font = fonts.load('notices')
+    fonts.letter(c, font, 'SCREENBINDER', 24, 18, [WHITE, WHITE, LIGHT_CYAN, LIGHT_CYAN, CYAN])
+    c.text(73, 11, '2.1', LIGHT_CYAN)
+    c.runs(24, 13, [('by ', GREY), ('Hollis Marek', WHITE), (', Quarry Lane Software', GREY)])
+    for row, text in TEXT:
+        c.text(24, row - 1, text, GREY)
+    return c
+
+
+def build(size):
+    grid = draw().cells()
+    return encode(grid, size, POSITIONS, BLACK_CLEAR, end_row=23).data, grid
+
+
+if __name__ == '__main__':
+    run(PICTURE, build)
