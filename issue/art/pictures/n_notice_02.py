@@ -14,8 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN, WHITE,  # noqa: E402
-                             YELLOW)
+from toolkit.colours import BROWN, DARK_GREY, GREY, WHITE, YELLOW  # noqa: E402
 from toolkit.encode import BLACK_CLEAR, POSITIONS, encode  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402

@@ -2,8 +2,9 @@
 """NewsStand News, the credit for the binder (n/notice/04.ans), by Mica of
 Cobalt Union.
 
-A stack of screens held by a binder clip, and SCREENBINDER in the notice
-pages' letters beside it, over the credit to Hollis Marek.  Opens with a
+A stack of three screens, the front one lit, and SCREENBINDER beside it
+in the notice pages' letters, white along their top, over the credit to
+Hollis Marek.  Opens with a
 clear, a black background and a second clear, is drawn by cursor
 positioning and leaves the cursor on row 23 for the reader's key line.
 """
@@ -13,8 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_CYAN, WHITE,  # noqa: E402
-                             YELLOW)
+from toolkit.colours import BLUE, CYAN, DARK_GREY, GREY, LIGHT_CYAN, WHITE  # noqa: E402
 from toolkit.encode import BLACK_CLEAR, POSITIONS, encode  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -23,9 +23,9 @@ PICTURE = Picture('n/notice/04.ans', Sauce('ScreenBinder 2.1', 'Mica', 'Cobalt U
                   end_row=23)
 
 # The stack in half-block pixels from STACK_AT: three screens fanned up and
-# to the right, the front one white with a picture's coloured rows on it,
-# the clip over their top edges.  W white, G grey, D dark grey, b blue,
-# c light cyan (the rows of text on it).
+# to the right, darker the farther back, the front one framed in white with
+# two rows of text on its blue face.  W white, G grey, D dark grey, b blue,
+# c light cyan.
 STACK_AT = (8, 11)
 STACK = [
     "....DDDDDDDD",
