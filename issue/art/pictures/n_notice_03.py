@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import BLUE, CYAN, GREY, LIGHT_CYAN, WHITE, YELLOW  # noqa: E402
+from toolkit.colours import BLACK, BLUE, CYAN, GREY, LIGHT_CYAN, WHITE, YELLOW  # noqa: E402
 from toolkit.encode import BLACK_CLEAR, POSITIONS, encode  # noqa: E402
 from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
@@ -63,6 +63,10 @@ def heading(c):
     font = fonts.load('kitenet')
     fonts.letter(c, font, 'KITENET', 2, 1, [WHITE, LIGHT_CYAN, LIGHT_CYAN, mix(LIGHT_CYAN, CYAN, 2), mix(LIGHT_CYAN, CYAN, 2), CYAN],
                  shadow=BLUE)
+    # where the shaded band meets the shadow or the black in one cell, the
+    # band's darker half stands for it
+    for col, row, ch, bg in [(4, 2, '▀', BLUE), (6, 2, '▄', BLUE), (28, 2, '▀', BLACK)]:
+        c.put(col, row, ch, CYAN, bg)
     c.runs(45, 0, [('NewsStand News ■ ', CYAN), ('CONFERENCE LIST', WHITE)])
     c.text(45, 1, '30 areas in all, as of June 1, 1992', CYAN)
     c.runs(45, 2, [('■ net business  ', NET), ('■ computing', COMPUTING)])
@@ -75,6 +79,7 @@ def draw():
     table(c)
     c.text(COLUMNS[0] + 5, 20, '* for KiteNet sysops only', CYAN)
     c.text(COLUMNS[1] + 5, 20, 'gaps are retired numbers', CYAN)
+    c.text(72, 20, 'mica/cu', CYAN)
     c.runs(1, 21, [('JOIN KITENET ', YELLOW), ('Any board with a ', GREY), ('mail door', LIGHT_CYAN),
                    (' can be a node. There are ', GREY), ('no dues', LIGHT_CYAN), (',', GREY)])
     c.runs(1, 22, [('just a call to the ', GREY), ('Kite Tail', LIGHT_CYAN),
