@@ -17,6 +17,7 @@ from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED, 
 from toolkit.encode import (BLACK_CLEAR, LINES, POSITIONS, TWO_CLEARS, EncodingError,  # noqa: E402
                             encode, slack)
 from toolkit.paint import mix  # noqa: E402
+from toolkit.picture import positioned  # noqa: E402
 from toolkit.sauce import Sauce, signed, split  # noqa: E402
 
 
@@ -62,6 +63,22 @@ class Encoder(unittest.TestCase):
         for row in (24, 25):
             picture = encode(grid, None, LINES, TWO_CLEARS, end_row=row).data
             self.assertEqual(verify.replay(picture).cursor[0], row)
+
+    def test_a_positioned_screen_opens_black_and_ends_where_its_kind_wants(self):
+        def draw():
+            c = Canvas()
+            c.text(2, 0, 'head', WHITE)
+            c.rectangle((10, 6, 20, 9), mix(YELLOW, BROWN, 2))
+            c.text(70, 22, 'tag', GREEN)
+            return c
+        for end_row, menu, ending in [(23, False, None), (24, False, None), (None, True, b'\x1b[23;1H\x1b[0m')]:
+            with self.subTest(end_row=end_row, menu=menu):
+                data, grid = positioned(draw, end_row, menu)(None)
+                self.assertTrue(data.startswith(BLACK_CLEAR.data))
+                self.assertNotIn(b'\n', data)
+                self.assertEqual(verify.problems(data, grid, 23 if menu else end_row), [])
+                if ending:
+                    self.assertTrue(data.endswith(ending))
 
     def test_the_last_cell_of_row_25_is_never_written(self):
         grid = Grid()
@@ -112,7 +129,8 @@ class Fitting(unittest.TestCase):
 
 class Lettering(unittest.TestCase):
     def test_letters_share_a_baseline_and_never_touch(self):
-        for name in ('bayou', 'title', 'thunder', 'initials'):
+        names = sorted(f[:-len('.font')] for f in os.listdir(fonts.FONTS) if f.endswith('.font'))
+        for name in names:
             font = fonts.load(name)
             text = ''.join(sorted(font.glyphs))
             with self.subTest(font=name):
@@ -126,6 +144,18 @@ class Lettering(unittest.TestCase):
                 self.assertTrue(all(0 <= y < font.height for _, y, _ in inked))
                 gaps = [columns[ch].stop for ch in text[:-1]]
                 self.assertFalse(any(x in gaps for x, _, _ in inked))
+
+    def test_the_foot_shadow_lies_under_the_bottom_row_only_and_keeps_the_gaps(self):
+        font = fonts.load('notices_big')
+        c = Canvas()
+        fonts.letter(c, font, 'EL', 10, 4, GREY, foot=BLUE)
+        px = c.image.load()
+        ink = {(x, y): px[x * c.scale, y * c.scale] for x in range(9, 24) for y in range(3, 13)}
+        shadow = {p for p, v in ink.items() if v == BLUE}
+        bottom = {(10 + x, 4 + y) for x, y, _ in font.layout('EL') if y == font.height - 1}
+        self.assertEqual(shadow, {(x + 1, y + 1) for x, y in bottom} - {(x, y) for x, y in bottom})
+        gap = 10 + font.width('E')            # the column between the letters
+        self.assertTrue(all(ink[gap, y] == BLACK for y in range(4, 4 + font.height)))
 
     def test_a_glyph_of_the_wrong_height_is_refused(self):
         with tempfile.TemporaryDirectory() as d:

@@ -16,8 +16,7 @@ from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_BLUE, LIGHT_CYAN,  # noqa: E402
                              WHITE, YELLOW)
-from toolkit.encode import BLACK_CLEAR, POSITIONS, encode  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture, positioned, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('a/notice/01.ans', Sauce('What DialPaper is for', 'Mica', 'Cobalt Union',
@@ -46,10 +45,8 @@ def draw():
     font = fonts.load('notices_big')
     x = 9
     c.text(3, 2, 'WHAT', YELLOW)
-    fonts.letter(c, font, 'DIALPAPER', x, 2, [WHITE, WHITE, LIGHT_BLUE, LIGHT_BLUE, LIGHT_BLUE, BLUE, BLUE])
-    for px, py, _ in font.layout('DIALPAPER'):
-        if py == font.height - 1:
-            c.pixel(x + px + 1, 2 + py + 1, DARK_GREY)
+    fonts.letter(c, font, 'DIALPAPER', x, 2, [WHITE, WHITE, LIGHT_BLUE, LIGHT_BLUE, LIGHT_BLUE, BLUE, BLUE],
+                 foot=DARK_GREY)
     c.text(x + font.width('DIALPAPER') + 2, 2, 'IS FOR', YELLOW)
     for i, runs in enumerate(PURPOSE):
         c.runs(5, 6 + i, runs)
@@ -74,10 +71,5 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, POSITIONS, BLACK_CLEAR, end_row=23).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run(PICTURE, positioned(draw, PICTURE.end_row))

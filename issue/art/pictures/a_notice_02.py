@@ -17,8 +17,7 @@ from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREEN, GREY, LIGHT_CYAN,  # noqa: E402
                              LIGHT_GREEN, WHITE, YELLOW)
-from toolkit.encode import BLACK_CLEAR, POSITIONS, encode  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture, positioned, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('a/notice/02.ans', Sauce('The DialPaper Caller Census', 'Mica', 'Cobalt Union',
@@ -65,10 +64,8 @@ def lettering(c, text, x, y):
     light green, then green, and a dark grey shadow dropped under them a
     pixel down and to the right."""
     font = fonts.load('notices_big')
-    fonts.letter(c, font, text, x, y, [WHITE, WHITE, LIGHT_GREEN, LIGHT_GREEN, GREEN, GREEN, GREEN])
-    for px, py, _ in font.layout(text):
-        if py == font.height - 1:
-            c.pixel(x + px + 1, y + py + 1, DARK_GREY)
+    fonts.letter(c, font, text, x, y, [WHITE, WHITE, LIGHT_GREEN, LIGHT_GREEN, GREEN, GREEN, GREEN],
+                 foot=DARK_GREY)
 
 
 def draw():
@@ -103,10 +100,5 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, POSITIONS, BLACK_CLEAR, end_row=23).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run(PICTURE, positioned(draw, PICTURE.end_row))

@@ -17,8 +17,7 @@ from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (CYAN, DARK_GREY, GREY, LIGHT_CYAN, LIGHT_RED,  # noqa: E402
                              RED, WHITE, YELLOW)
-from toolkit.encode import BLACK_CLEAR, POSITIONS, encode  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture, positioned, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('a/notice/03.ans', Sauce('The deadline', 'Mica', 'Cobalt Union', '19920614'),
@@ -58,10 +57,5 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, POSITIONS, BLACK_CLEAR, end_row=23).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run(PICTURE, positioned(draw, PICTURE.end_row))

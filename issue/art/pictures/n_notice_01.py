@@ -15,8 +15,7 @@ from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN,  # noqa: E402
                              LIGHT_GREEN, LIGHT_RED, WHITE, YELLOW)
-from toolkit.encode import BLACK_CLEAR, POSITIONS, encode  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture, positioned, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('n/notice/01.ans', Sauce('The Paper Route shifts up', 'Mica', 'Cobalt Union',
@@ -72,10 +71,5 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, POSITIONS, BLACK_CLEAR, end_row=23).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run(PICTURE, positioned(draw, PICTURE.end_row))

@@ -15,8 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import BLUE, CYAN, DARK_GREY, GREY, LIGHT_CYAN, WHITE  # noqa: E402
-from toolkit.encode import BLACK_CLEAR, POSITIONS, encode  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture, positioned, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('n/notice/04.ans', Sauce('ScreenBinder 2.1', 'Mica', 'Cobalt Union', '19920614'),
@@ -62,10 +61,5 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, POSITIONS, BLACK_CLEAR, end_row=23).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run(PICTURE, positioned(draw, PICTURE.end_row))
