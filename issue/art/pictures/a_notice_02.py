@@ -71,7 +71,7 @@ def lettering(c, text, x, y):
 def draw():
     c = Canvas()
     c.text(2, 0, 'Announcements ■ sponsored by DialPaper Magazine', GREEN)
-    c.text(73, 0, 'mica/cu', GREEN)
+    c.text(71, 0, 'mica/cu', GREEN)
     c.text(2, 2, 'THE DIALPAPER', WHITE)
     c.text(2, 3, 'CALLER', WHITE)
     lettering(c, 'CENSUS', 16, 2)

@@ -31,7 +31,7 @@ RINGS = (35, 44)
 def draw():
     c = Canvas()
     c.text(2, 0, 'Announcements ■ the next issue ■ Volume 2, Number 7', RED)
-    c.text(73, 0, 'mica/cu', RED)
+    c.text(71, 0, 'mica/cu', RED)
     # its red head, lit along its top, and the rings it hangs from
     c.text(LEFT, HEAD - 1, '▀' * (RIGHT - LEFT + 1), LIGHT_RED, RED)
     for col in RINGS:

@@ -72,7 +72,7 @@ def draw():
     c = Canvas()
     kite(c)
     c.text(2, 0, 'Announcements ■ on the network', MAGENTA)
-    c.text(73, 0, 'mica/cu', MAGENTA)
+    c.text(71, 0, 'mica/cu', MAGENTA)
     c.runs(26, 3, [('KiteNet Conference 42 ─── ', LIGHT_MAGENTA), ('"DialPaper"', WHITE)])
     c.text(26, 5, "The magazine's own corner of the net:", GREY)
     for i, text in enumerate(BULLETS):

@@ -53,7 +53,7 @@ def modem(c):
 def draw():
     c = Canvas()
     c.text(2, 0, 'NewsStand News ■ board news', CYAN)
-    c.text(73, 0, 'mica/cu', CYAN)
+    c.text(71, 0, 'mica/cu', CYAN)
     modem(c)
     c.text(30, 3, 'THE PAPER ROUTE SHIFTS UP TO', WHITE)
     fonts.letter(c, fonts.load('notices_big'), '14,400', 30, 10, [WHITE, WHITE, YELLOW, YELLOW,

@@ -55,7 +55,7 @@ def draw():
     c = Canvas()
     c.sprite(LAMP_AT[0], 2 * LAMP_AT[1], LAMP, INKS)
     c.text(2, 0, 'NewsStand News ■ dedication', BROWN)
-    c.text(73, 0, 'mica/cu', BROWN)
+    c.text(71, 0, 'mica/cu', BROWN)
     for row, text, colour in LINES_OF_TEXT:
         c.text((80 - len(text)) // 2, row - 1, text, colour)
     return c

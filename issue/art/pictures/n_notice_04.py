@@ -50,7 +50,7 @@ def draw():
     c = Canvas()
     c.sprite(STACK_AT[0], 2 * STACK_AT[1], STACK, INKS)
     c.text(2, 0, 'NewsStand News ■ credits', CYAN)
-    c.text(73, 0, 'mica/cu', CYAN)
+    c.text(71, 0, 'mica/cu', CYAN)
     c.text(24, 7, 'this issue was bound with', CYAN)
     font = fonts.load('notices')
     fonts.letter(c, font, 'SCREENBINDER', 24, 18, [WHITE, WHITE, LIGHT_CYAN, LIGHT_CYAN, CYAN])
