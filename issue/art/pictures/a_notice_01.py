@@ -41,7 +41,7 @@ WANTED = [('Articles', 'board profiles, how-tos,'), ('', 'modem war stories, opi
 def draw():
     c = Canvas()
     c.text(2, 0, 'Announcements ■ DialPaper Magazine ■ Volume 2, Number 6 ■ June 1992', CYAN)
-    c.text(72, 0, 'mica/cu', CYAN)
+    c.text(73, 0, 'mica/cu', CYAN)
     font = fonts.load('notices_big')
     x = 9
     c.text(3, 2, 'WHAT', YELLOW)
