@@ -18,7 +18,7 @@ from toolkit.encode import (BLACK_CLEAR, LINES, NOTICE_ENDING, POSITIONS, TWO_CL
                             EncodingError, encode, slack)
 from toolkit.menu import RETURN, Item, Style, builder, item, items  # noqa: E402
 from toolkit.paint import Bands, mix  # noqa: E402
-from toolkit.picture import Picture, drawn_row_by_row, problems  # noqa: E402
+from toolkit.picture import Picture, drawn_row_by_row, positioned, problems  # noqa: E402
 from toolkit.sauce import Sauce, signed, split  # noqa: E402
 
 
@@ -97,6 +97,22 @@ class Encoder(unittest.TestCase):
                 self.assertEqual(verify.problems(data, grid, row), [])
                 self.assertEqual(grid[4, 2], Cell('i', YELLOW))
 
+    def test_a_positioned_screen_opens_black_and_ends_where_its_kind_wants(self):
+        def draw():
+            c = Canvas()
+            c.text(2, 0, 'head', WHITE)
+            c.rectangle((10, 6, 20, 9), mix(YELLOW, BROWN, 2))
+            c.text(70, 22, 'tag', GREEN)
+            return c
+        for end_row, menu, ending in [(23, False, None), (24, False, None), (None, True, b'\x1b[23;1H\x1b[0m')]:
+            with self.subTest(end_row=end_row, menu=menu):
+                data, grid = positioned(draw, end_row, menu)(None)
+                self.assertTrue(data.startswith(BLACK_CLEAR.data))
+                self.assertNotIn(b'\n', data)
+                self.assertEqual(verify.problems(data, grid, 23 if menu else end_row), [])
+                if ending:
+                    self.assertTrue(data.endswith(ending))
+
     def test_the_last_cell_of_row_25_is_never_written(self):
         grid = Grid()
         grid[79, 24] = Cell('!', WHITE)
@@ -165,8 +181,8 @@ class Fitting(unittest.TestCase):
 
 class Lettering(unittest.TestCase):
     def test_letters_share_a_baseline_and_never_touch(self):
-        for name in ('bayou', 'title', 'thunder', 'initials', 'house', 'house_inline', 'northern',
-                     'gravel', 'phoenix', 'menus'):
+        names = sorted(f[:-len('.font')] for f in os.listdir(fonts.FONTS) if f.endswith('.font'))
+        for name in names:
             font = fonts.load(name)
             text = ''.join(sorted(font.glyphs))
             with self.subTest(font=name):
@@ -222,6 +238,18 @@ class Lettering(unittest.TestCase):
                 self.assertEqual(cell.bg, RED if cell.ch in '║╔╚╠' else BLACK)
         self.assertEqual(c.hand[0, 1][0].bg, RED)        # the stem of the E
         self.assertEqual(c.hand[2, 0][0].bg, BLACK)      # its top arm
+
+    def test_the_foot_shadow_lies_under_the_bottom_row_only_and_keeps_the_gaps(self):
+        font = fonts.load('notices_big')
+        c = Canvas()
+        fonts.letter(c, font, 'EL', 10, 4, GREY, foot=BLUE)
+        px = c.image.load()
+        ink = {(x, y): px[x * c.scale, y * c.scale] for x in range(9, 24) for y in range(3, 13)}
+        shadow = {p for p, v in ink.items() if v == BLUE}
+        bottom = {(10 + x, 4 + y) for x, y, _ in font.layout('EL') if y == font.height - 1}
+        self.assertEqual(shadow, {(x + 1, y + 1) for x, y in bottom} - {(x, y) for x, y in bottom})
+        gap = 10 + font.width('E')            # the column between the letters
+        self.assertTrue(all(ink[gap, y] == BLACK for y in range(4, 4 + font.height)))
 
     def test_a_glyph_of_the_wrong_height_is_refused(self):
         with tempfile.TemporaryDirectory() as d:

@@ -116,7 +116,7 @@ def _ink_at(paint, x, y, row):
 
 
 def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
-           shadow_offset=(1, 1), cell_shadow=None, open_counters=False):
+           shadow_offset=(1, 1), cell_shadow=None, open_counters=False, foot=None):
     """Set text in a pixel font on the canvas, its top-left pixel at x, y:
     shadow (an ink) first, offset down and right, where no letter covers
     it (and, with open_counters, not in the holes the letters enclose, so
@@ -125,7 +125,10 @@ def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
     edge).  cell_shadow (character, colour or function of the row giving
     it) puts the shadow on whole cells instead, one cell down and right of
     the letters' cells: in the letters' own colour it costs no colour
-    change.  Returns the x after."""
+    change.  foot (an ink) is the shadow the letters drop on the ground
+    only: a pixel under each pixel of their bottom row, one to the right,
+    where no letter is; it keeps the gaps between the letters open and
+    costs a row, not a colour change in every row.  Returns the x after."""
     if font.kind != 'pixels':
         raise ValueError('font %s is not a pixel font' % font.name)
     inked = {(px, py) for px, py, _ in font.layout(text, gap)}
@@ -141,6 +144,10 @@ def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
         for px, py in sorted(inked):
             if (px + sx, py + sy) not in blocked:
                 canvas.pixel(x + px + sx, y + py + sy, shadow)
+    if foot is not None:
+        for px, py in sorted(inked):
+            if py == font.height - 1 and (px + 1, py + 1) not in inked:
+                canvas.pixel(x + px + 1, y + py + 1, foot)
     for px, py in sorted(inked):
         ink = highlight if highlight is not None and (px, py - 1) not in inked else None
         if ink is None:

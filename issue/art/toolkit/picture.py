@@ -23,7 +23,7 @@ import tempfile
 from typing import NamedTuple
 
 from . import verify
-from .encode import LINES, TWO_CLEARS, EncodingError, encode
+from .encode import BLACK_CLEAR, LINES, POSITIONS, TWO_CLEARS, EncodingError, encode
 from .sauce import Sauce, signed
 
 ART = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
@@ -67,6 +67,18 @@ class Picture(NamedTuple):
     @property
     def size(self):
         return entry(self.path).size
+
+
+def positioned(draw, end_row=None, menu=False):
+    """The build() of a screen drawn by cursor positioning after a clear, a
+    black background and a second clear (a menu or a notice page): draw()
+    gives the canvas; a menu ends ESC[23;1H ESC[0m, any other such screen
+    on end_row (a notice page on 23, for the reader's newline and key line)."""
+    def build(size):
+        grid = draw().cells()
+        return encode(grid, size, POSITIONS, BLACK_CLEAR, end_row=end_row or 24,
+                      menu=menu).data, grid
+    return build
 
 
 def render(file_bytes, png):

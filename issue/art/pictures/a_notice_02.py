@@ -1,0 +1,104 @@
+#!/usr/bin/python3
+"""Announcements, the DialPaper Caller Census (a/notice/02.ans), by Mica of
+Cobalt Union.
+
+CENSUS drawn large across the top; the census's questions on the sheet of
+a clipboard in brown ink, the board and its clip lit from above; beside it
+why we count and whether it is anonymous; under it how to take part.
+Opens with a clear, a black background and a second clear, is drawn by
+cursor positioning and leaves the cursor on row 23 for the reader's key
+line.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from toolkit import fonts  # noqa: E402
+from toolkit.canvas import Canvas  # noqa: E402
+from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREEN, GREY, LIGHT_CYAN,  # noqa: E402
+                             LIGHT_GREEN, WHITE, YELLOW)
+from toolkit.picture import Picture, positioned, run  # noqa: E402
+from toolkit.sauce import Sauce  # noqa: E402
+
+PICTURE = Picture('a/notice/02.ans', Sauce('The DialPaper Caller Census', 'Mica', 'Cobalt Union',
+                                           '19920614'), end_row=23)
+
+QUESTIONS = ['How long have you been calling?', 'What speed is your modem?',
+             'How many boards do you call?', 'Which board do you call first?',
+             'Do you read KiteNet mail?', 'Doors, files or messages?',
+             'Do you run a board, or want to?', 'What should DialPaper cover?']
+# The clipboard: its board (columns and rows, inclusive), the sheet on it,
+# the clip over the sheet's head (its columns), its lever above the board.
+# The light comes from above: the board's top edge and the clip's catch it;
+# the clip's jaw throws a dark line on the sheet.  The questions are in brown ink on the grey sheet.
+BOARD = (2, 6, 40, 17)
+SHEET = (4, 7, 38, 16)
+CLIP = (20, 28)
+
+
+def clipboard(c):
+    left, top, right, bottom = BOARD
+    c.text(left + 1, top, '▀' * (right - left - 1), YELLOW, BROWN)
+    for col in (left, right):
+        c.put(col, top, '▄', BROWN)
+        c.put(col, bottom, '▀', BROWN)
+    for row in range(top + 1, bottom):
+        c.text(left, row, '█' * (right - left + 1), BROWN, GREY)
+    c.text(left + 1, bottom, '▀' * (right - left - 1), BROWN)
+    sl, st, sr, sb = SHEET
+    for row in range(st, sb + 1):
+        c.text(sl, row, ' ' * (sr - sl + 1), BROWN, GREY)
+    c0, c1 = CLIP
+    c.text(c0 + 1, top - 1, '▄' + '▀' * (c1 - c0 - 3) + '▄', WHITE)
+    c.text(c0, top, '▀' * (c1 - c0 + 1), WHITE, GREY)
+    c.text(c0 + 1, st, '▀' * (c1 - c0 - 1), DARK_GREY, GREY)
+    col, row = sl + 1, st
+    c.text(col, row, 'WHAT IT ASKS', BLACK, GREY)
+    for i, question in enumerate(QUESTIONS):
+        c.text(col, row + 1 + i, '%d %s' % (i + 1, question), BROWN, GREY)
+    c.text(col, row + 9, '...and 16 more. About ten minutes.', BROWN, GREY)
+
+
+def lettering(c, text, x, y):
+    """The notice pages' large letters lit from above: white along the top,
+    light green, then green, and a dark grey shadow dropped under them a
+    pixel down and to the right."""
+    font = fonts.load('notices_big')
+    fonts.letter(c, font, text, x, y, [WHITE, WHITE, LIGHT_GREEN, LIGHT_GREEN, GREEN, GREEN, GREEN],
+                 foot=DARK_GREY)
+
+
+def draw():
+    c = Canvas()
+    c.text(2, 0, 'Announcements ■ sponsored by DialPaper Magazine', GREEN)
+    c.text(71, 0, 'mica/cu', GREEN)
+    c.text(2, 2, 'THE DIALPAPER', WHITE)
+    c.text(2, 3, 'CALLER', WHITE)
+    lettering(c, 'CENSUS', 16, 2)
+    c.text(57, 2, 'Stand up and be counted', YELLOW)
+    c.text(57, 3, '(but not by name)', GREEN)
+    clipboard(c)
+    right = 44
+    c.text(right, 6, 'WHY COUNT?', LIGHT_GREEN)
+    for i, line in enumerate(['Nobody knows how many of us dial', 'in around Larkspur Bend. The',
+                              'census gives sysops numbers to', 'plan by, and tells us what you']):
+        c.text(right, 7 + i, line, GREY)
+    c.runs(right, 11, [('want to read. Results: ', GREY), ('August', WHITE), ('.', GREY)])
+    c.text(right, 13, 'IS IT ANONYMOUS?', LIGHT_GREEN)
+    c.runs(right, 14, [('Yes.', WHITE), (' The door keeps no name,', GREY)])
+    c.text(right, 15, 'handle or phone number with your', GREY)
+    c.runs(right, 16, [('answers. It notes only ', GREY), ('that', WHITE), (' you', GREY)])
+    c.text(right, 17, 'answered, so nobody votes twice.', GREY)
+    c.runs(2, 18, [('HOW TO TAKE PART ', LIGHT_GREEN), ('─' * 22, GREEN)])
+    c.runs(4, 19, [('1', YELLOW), (' Call ', GREY), ('The Paper Route BBS', LIGHT_CYAN),
+                   (' at 555-0142 or 555-0143.', GREY)])
+    c.runs(4, 20, [('2', YELLOW), (' At the Main Menu press ', GREY), ('D', WHITE),
+                   (' for Doors, then ', GREY), ('7', WHITE), (', CENSUS.', GREY)])
+    c.runs(4, 21, [('3', YELLOW), (' Answer, then press ', GREY), ('S', WHITE), (' to send.', GREY)])
+    c.runs(4, 22, [('Open June 8 to July 5, 1992.', LIGHT_GREEN),
+                   ('  Questions? Ask Ray Castellan.', GREEN)])
+    return c
+
+
+if __name__ == '__main__':
+    run(PICTURE, positioned(draw, PICTURE.end_row))

@@ -1,0 +1,65 @@
+#!/usr/bin/python3
+"""NewsStand News, the dedication (n/notice/02.ans), by Mica of Cobalt Union.
+
+A gas street lamp, still burning, over the dedication to Everett
+"Lamplighter" Dunsmore: the one drawn thing on a page of a few quiet
+lines.  The flame is the only light: the glass glows yellow at its heart
+and brown at its panes' edges, the cap and the bracket catch it from
+below.  Like every notice page it opens with a clear, a black background
+and a second clear, is drawn by cursor positioning and leaves the cursor
+on row 23 for the reader's key line.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from toolkit.canvas import Canvas  # noqa: E402
+from toolkit.colours import BROWN, DARK_GREY, GREY, WHITE, YELLOW  # noqa: E402
+from toolkit.picture import Picture, positioned, run  # noqa: E402
+from toolkit.sauce import Sauce  # noqa: E402
+
+PICTURE = Picture('n/notice/02.ans', Sauce('The dedication', 'Mica', 'Cobalt Union', '19920614'),
+                  end_row=23)
+
+# The lamp in half-block pixels from LAMP_AT: D dark grey iron, B the
+# brown of the lit glass, Y the yellow flame, W its white heart.
+LAMP_AT = (36, 5)
+LAMP = [
+    "...D...",
+    ".DDDDD.",
+    "DDDDDDD",
+    "BBBBBBB",
+    ".BBYBB.",
+    ".BYYYB.",
+    ".BYWYB.",
+    "..BWB..",
+    "..DDD..",
+    "...D...",
+    "...D...",
+    "...D...",
+]
+INKS = {'D': DARK_GREY, 'B': BROWN, 'Y': YELLOW, 'W': WHITE}
+
+LINES_OF_TEXT = [
+    (14, 'This issue is dedicated to', GREY),
+    (16, 'Everett "Lamplighter" Dunsmore', WHITE),
+    (17, 'sysop of The Lamplighter BBS, 1984 to 1992', BROWN),
+    (19, 'who kept his board running on one phone line for eight long years,', GREY),
+    (20, "answered each new caller's first question himself,", GREY),
+    (21, 'and never charged anybody one thin dime.', GREY),
+    (23, 'The light is out now, Everett. We still know the way there.', BROWN),
+]
+
+
+def draw():
+    c = Canvas()
+    c.sprite(LAMP_AT[0], 2 * LAMP_AT[1], LAMP, INKS)
+    c.text(2, 0, 'NewsStand News ■ dedication', BROWN)
+    c.text(71, 0, 'mica/cu', BROWN)
+    for row, text, colour in LINES_OF_TEXT:
+        c.text((80 - len(text)) // 2, row - 1, text, colour)
+    return c
+
+
+if __name__ == '__main__':
+    run(PICTURE, positioned(draw, PICTURE.end_row))

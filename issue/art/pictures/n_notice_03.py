@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""NewsStand News, KiteNet's conference list (n/notice/03.ans), by Mica of
+Cobalt Union.
+
+KITENET drawn large, white along the top and shading down through light
+cyan to cyan, its shadow blue; beside it the list's title and the key to
+the colours; the thirty conferences in two columns under blue header bars,
+coloured by kind, and how a board joins.  The page is full: the join
+paragraph ends on row 24, which the reader leaves alone (the cursor ends
+on row 23, the key line comes on row 25).  Opens with a clear, a black
+background and a second clear and is drawn by cursor positioning.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from toolkit import fonts  # noqa: E402
+from toolkit.canvas import Canvas  # noqa: E402
+from toolkit.colours import BLACK, BLUE, CYAN, GREY, LIGHT_CYAN, WHITE, YELLOW  # noqa: E402
+from toolkit.paint import mix  # noqa: E402
+from toolkit.picture import Picture, positioned, run  # noqa: E402
+from toolkit.sauce import Sauce  # noqa: E402
+
+PICTURE = Picture('n/notice/03.ans', Sauce('KiteNet conference list', 'Mica', 'Cobalt Union',
+                                           '19920614'), end_row=23)
+
+# The conferences by kind, each kind in its colour.
+NET, COMPUTING, TALK = WHITE, LIGHT_CYAN, CYAN
+CONFERENCES = [
+    (1, 'KITEMAIN', 'KiteNet Main', NET), (2, 'SYSOPS', 'Sysops Only *', NET),
+    (3, 'NETNEWS', 'Net Announcements', NET), (4, 'NEWUSER', 'New Users & Help', NET),
+    (5, 'MODEMS', 'Modems & Hardware', COMPUTING), (6, 'DOSHELP', 'DOS & Utilities', COMPUTING),
+    (7, 'PROGRAM', "Programmers' Pit", COMPUTING),
+    (8, 'SHAREWARE', 'Shareware Authors', COMPUTING), (9, 'DOORS', 'Door Games', TALK),
+    (10, 'ANSIART', 'ANSI Artists', COMPUTING), (11, 'FORSALE', 'For Sale & Trade', TALK),
+    (12, 'HAMRADIO', 'Ham Radio & Scanners', TALK), (13, 'SCIFI', 'Science Fiction', TALK),
+    (14, 'WRITERS', "Writers' Corner", TALK), (15, 'MUSIC', 'Music Talk', TALK),
+    (16, 'POLITICS', 'Politics (Gloves Off)', TALK), (17, 'SPORTS', 'Sports Desk', TALK),
+    (18, 'KITCHEN', 'Kitchen Table', TALK), (19, 'LARKSPUR', 'Larkspur Bend Local', TALK),
+    (20, 'RPG', 'Role-Playing Games', TALK), (21, 'TEENS', 'Teen Scene', TALK),
+    (22, 'GARDEN', 'House & Garden', TALK), (23, 'JOKES', 'Jokes & Humor', TALK),
+    (24, 'CRITTERS', 'Pets & Critters', TALK), (25, 'MOTORS', 'Cars & Motorcycles', TALK),
+    (26, 'ROOTS', 'Family History', TALK), (27, 'OUTDOORS', 'Outdoors & Fishing', TALK),
+    (28, 'MOVIES', 'Movies & Video', TALK), (42, 'DIALPAPER', 'DialPaper', TALK),
+    (99, 'ECHOTEST', 'Echo Test (no chat)', NET),
+]
+TABLE_ROW, COLUMNS = 5, (2, 41)        # the first row of conferences, the columns' left edges
+
+
+def table(c):
+    for col in COLUMNS:
+        c.text(col, TABLE_ROW - 1, '%-37s' % 'No. Echo tag  Conference', YELLOW, BLUE)
+    for i, (number, tag, name, colour) in enumerate(CONFERENCES):
+        col, row = COLUMNS[i // 15], TABLE_ROW + i % 15
+        c.runs(col, row, [('%3d  ' % number, YELLOW), ('%-10s' % tag, GREY), (name, colour)])
+    c.text(COLUMNS[1] + 25, TABLE_ROW + 13, '« ours', YELLOW)
+    for row in range(TABLE_ROW - 1, TABLE_ROW + 16):
+        c.put(COLUMNS[1] - 2, row, '│', BLUE)
+
+
+def heading(c):
+    font = fonts.load('kitenet')
+    fonts.letter(c, font, 'KITENET', 2, 1, [WHITE, LIGHT_CYAN, LIGHT_CYAN, mix(LIGHT_CYAN, CYAN, 2), mix(LIGHT_CYAN, CYAN, 2), CYAN],
+                 shadow=BLUE)
+    # where the shaded band meets the shadow or the black in one cell, the
+    # band's darker half stands for it
+    for col, row, ch, bg in [(4, 2, '▀', BLUE), (6, 2, '▄', BLUE), (28, 2, '▀', BLACK)]:
+        c.put(col, row, ch, CYAN, bg)
+    c.runs(45, 0, [('NewsStand News ■ ', CYAN), ('CONFERENCE LIST', WHITE)])
+    c.text(45, 1, '30 areas in all, as of June 1, 1992', CYAN)
+    c.runs(45, 2, [('■ net business  ', NET), ('■ computing', COMPUTING)])
+    c.text(45, 3, '■ talk, hobbies and town', TALK)
+
+
+def draw():
+    c = Canvas()
+    heading(c)
+    table(c)
+    c.text(COLUMNS[0] + 5, 20, '* for KiteNet sysops only', CYAN)
+    c.text(COLUMNS[1] + 5, 20, 'gaps are retired numbers', CYAN)
+    c.text(72, 20, 'mica/cu', CYAN)
+    c.runs(1, 21, [('JOIN KITENET ', YELLOW), ('Any board with a ', GREY), ('mail door', LIGHT_CYAN),
+                   (' can be a node. There are ', GREY), ('no dues', LIGHT_CYAN), (',', GREY)])
+    c.runs(1, 22, [('just a call to the ', GREY), ('Kite Tail', LIGHT_CYAN),
+                   (' hub, at least nightly, and ', GREY), ('three rules', LIGHT_CYAN),
+                   (': sign your', GREY)])
+    c.runs(1, 23, [('posts, stay on topic, no flames in Main. Coordinator: ', GREY),
+                   ('Walt Denholm', WHITE), (', ', GREY), ('555-0109', WHITE), ('.', GREY)])
+    return c
+
+
+if __name__ == '__main__':
+    run(PICTURE, positioned(draw, PICTURE.end_row))

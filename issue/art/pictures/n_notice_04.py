@@ -1,0 +1,65 @@
+#!/usr/bin/python3
+"""NewsStand News, the credit for the binder (n/notice/04.ans), by Mica of
+Cobalt Union.
+
+A stack of three screens, the front one lit, and SCREENBINDER beside it
+in the notice pages' letters, white along their top, over the credit to
+Hollis Marek.  Opens with a
+clear, a black background and a second clear, is drawn by cursor
+positioning and leaves the cursor on row 23 for the reader's key line.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from toolkit import fonts  # noqa: E402
+from toolkit.canvas import Canvas  # noqa: E402
+from toolkit.colours import BLUE, CYAN, DARK_GREY, GREY, LIGHT_CYAN, WHITE  # noqa: E402
+from toolkit.picture import Picture, positioned, run  # noqa: E402
+from toolkit.sauce import Sauce  # noqa: E402
+
+PICTURE = Picture('n/notice/04.ans', Sauce('ScreenBinder 2.1', 'Mica', 'Cobalt Union', '19920614'),
+                  end_row=23)
+
+# The stack in half-block pixels from STACK_AT: three screens fanned up and
+# to the right, darker the farther back, the front one framed in white with
+# two rows of text on its blue face.  W white, G grey, D dark grey, b blue,
+# c light cyan.
+STACK_AT = (8, 11)
+STACK = [
+    "....DDDDDDDD",
+    "..GGGGGGGGDD",
+    "WWWWWWWWGGDD",
+    "WbbbbbbWGGDD",
+    "WbccccbWGGDD",
+    "WbbbbbbWGGDD",
+    "WbcccbbWGGD.",
+    "WbbbbbbWGG..",
+    "WWWWWWWWG...",
+]
+INKS = {'W': WHITE, 'G': GREY, 'D': DARK_GREY, 'b': BLUE, 'c': LIGHT_CYAN}
+
+TEXT = [
+    (16, "It stitches a stack of ANSI screens into one"),
+    (17, "program any caller can run. Thanks, Hollis, for"),
+    (18, "the binder and for the late-night bug fixes."),
+]
+
+
+def draw():
+    c = Canvas()
+    c.sprite(STACK_AT[0], 2 * STACK_AT[1], STACK, INKS)
+    c.text(2, 0, 'NewsStand News ■ credits', CYAN)
+    c.text(71, 0, 'mica/cu', CYAN)
+    c.text(24, 7, 'this issue was bound with', CYAN)
+    font = fonts.load('notices')
+    fonts.letter(c, font, 'SCREENBINDER', 24, 18, [WHITE, WHITE, LIGHT_CYAN, LIGHT_CYAN, CYAN])
+    c.text(73, 11, '2.1', LIGHT_CYAN)
+    c.runs(24, 13, [('by ', GREY), ('Hollis Marek', WHITE), (', Quarry Lane Software', GREY)])
+    for row, text in TEXT:
+        c.text(24, row - 1, text, GREY)
+    return c
+
+
+if __name__ == '__main__':
+    run(PICTURE, positioned(draw, PICTURE.end_row))
