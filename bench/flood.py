@@ -89,7 +89,7 @@ class OverSsh:
             env=dict(os.environ, TERM="xterm-256color"),
             preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
         self.pid = None
-        for _ in range(100):
+        for _ in range(300):
             found = subprocess.run(["pgrep", "-u", user, "-x", "dialpaper"], capture_output=True,
                                    text=True).stdout.split()
             if found:

@@ -12,26 +12,7 @@ reader=$(readlink -f "$1")
 serve=$(readlink -f "$2")
 shift 2
 sizes=("${@:-10 100}")
-[ "$(id -u)" -eq 0 ] || { echo "flood_ssh.sh: run as root" >&2; exit 1; }
-
-scratch=$(mktemp -d -p /run dialpaper-flood.XXXXXX)
-chmod 755 "$scratch"
-account="dpflood$$"
-port=$((40000 + RANDOM % 20000))
-serve_() {
-  "$serve" --state "$scratch/state" --user "$account" --listen 127.0.0.1 --port "$port" \
-    --reader "$reader" "$@"
-}
-finish() {
-  serve_ stop > /dev/null 2>&1 || true
-  userdel "$account" 2> /dev/null || true
-  groupdel "$account" 2> /dev/null || true
-  rm -rf "$scratch"
-}
-trap finish EXIT
-trap 'exit 1' TERM INT HUP
-
-serve_ start > /dev/null
-echo "[127.0.0.1]:$port $(cut -d' ' -f1,2 "$scratch/state/ssh_host_ed25519_key.pub")" > "$scratch/known_hosts"
+. "$(dirname "$0")/serve_instance.sh"
+start_instance
 # shellcheck disable=SC2068
 "$(dirname "$0")/flood.py" --ssh "$port" "$account" "$scratch/known_hosts" --mb ${sizes[@]}

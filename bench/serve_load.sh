@@ -13,32 +13,15 @@ serve=$(readlink -f "$2")
 count=${3:-100}
 over=${4:-ssh}
 [[ $over == ssh || $over == telnet ]] || { echo "serve_load.sh: ssh or telnet, not $over" >&2; exit 2; }
-[ "$(id -u)" -eq 0 ] || { echo "serve_load.sh: run as root" >&2; exit 1; }
-
-scratch=$(mktemp -d -p /run dialpaper-serve-load.XXXXXX)
-chmod 755 "$scratch"
-account="dpload$$"
-port=$((40000 + RANDOM % 20000))
+. "$(dirname "$0")/serve_instance.sh"
 telnet_port=none
 [ "$over" = telnet ] && telnet_port=$((port + 1))
 # All the readers come from 127.0.0.1: the per-source limits are lifted for
 # this run, and room made for them all arriving together.
-serve_() {
-  "$serve" --state "$scratch/state" --user "$account" --listen 127.0.0.1 --port "$port" \
-    --telnet-port "$telnet_port" --reader "$reader" --per-source-max-startups none --per-source-max-readers none \
-    --max-readers "$count" --max-startups "$((count * 2)):30:$((count * 4))" "$@"
-}
-finish() {
-  serve_ stop > /dev/null 2>&1 || true
-  userdel "$account" 2> /dev/null || true
-  groupdel "$account" 2> /dev/null || true
-  rm -rf "$scratch"
-}
-trap finish EXIT
-trap 'exit 1' TERM INT HUP
-
-serve_ start > /dev/null
-echo "[127.0.0.1]:$port $(cut -d' ' -f1,2 "$scratch/state/ssh_host_ed25519_key.pub")" > "$scratch/known_hosts"
+serve_extra=(--telnet-port "$telnet_port" --per-source-max-startups none
+  --per-source-max-readers none --max-readers "$count"
+  --max-startups "$((count * 2)):30:$((count * 4))")
+start_instance
 # More open files than the default for 100 ssh clients and their ptys.
 ulimit -n 4096
 echo "machine: $(nproc) cores, $(uname -r), $(/usr/sbin/sshd -V 2>&1 | head -1)"
