@@ -4,6 +4,7 @@ Run by ctest (art_toolkit), or: /usr/bin/python3 issue/art/test_toolkit.py
 Screens are checked through tools/screen_cells, as the scripts check theirs.
 """
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -14,8 +15,8 @@ from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.cells import Cell, Grid, forms, look  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED,  # noqa: E402
                              WHITE, YELLOW)
-from toolkit.encode import (BLACK_CLEAR, LINES, POSITIONS, TWO_CLEARS, EncodingError,  # noqa: E402
-                            encode, slack)
+from toolkit.encode import (BLACK_CLEAR, LINES, ONE_CLEAR, PAGE, POSITIONS, TWO_CLEARS,  # noqa: E402
+                            EncodingError, encode, slack)
 from toolkit.paint import mix  # noqa: E402
 from toolkit.sauce import Sauce, signed, split  # noqa: E402
 
@@ -62,6 +63,28 @@ class Encoder(unittest.TestCase):
         for row in (24, 25):
             picture = encode(grid, None, LINES, TWO_CLEARS, end_row=row).data
             self.assertEqual(verify.replay(picture).cursor[0], row)
+
+    def test_an_article_page_is_text_whatever_its_cells(self):
+        """One clear, LF and spaces only (black between two cells on coloured
+        grounds included), lines no longer than their last cell, ending
+        with the LF onto the given row in the attributes last set."""
+        grid = Grid()
+        for col, row, cell in [(2, 0, Cell('▀', YELLOW, BLUE)), (6, 0, Cell('▄', WHITE, RED)),
+                               (7, 0, Cell('B', GREEN)), (0, 3, Cell('░', YELLOW, BROWN)),
+                               (10, 3, Cell('▐', RED, GREY)), (77, 5, Cell('z', GREY))]:
+            grid[col, row] = cell
+        shortest = encode(grid, None, PAGE, ONE_CLEAR, end_row=23).shortest
+        for size in (shortest, shortest + 9):
+            with self.subTest(size=size):
+                data = encode(grid, size, PAGE, ONE_CLEAR, end_row=23).data
+                self.assertEqual(len(data), size)
+                self.assertEqual(verify.problems(data, grid, 23), [])
+                self.assertEqual(data.count(b'\x1b[2J'), 1)
+                self.assertIsNone(re.search(rb'\x1b\[[0-9;]*[ABCDHsuK]', data))
+                self.assertTrue(data.endswith(b'\n'))
+                self.assertEqual(data.count(b'\n'), 22)
+                plain = re.sub(rb'\x1b\[[0-9;]*m', b'', data[4:]).split(b'\n')
+                self.assertEqual([len(line) for line in plain[:6]], [8, 0, 0, 11, 0, 78])
 
     def test_the_last_cell_of_row_25_is_never_written(self):
         grid = Grid()
@@ -112,7 +135,10 @@ class Fitting(unittest.TestCase):
 
 class Lettering(unittest.TestCase):
     def test_letters_share_a_baseline_and_never_touch(self):
-        for name in ('bayou', 'title', 'thunder', 'initials'):
+        names = sorted(os.path.basename(f)[:-5] for f in os.listdir(fonts.FONTS)
+                       if f.endswith('.font'))
+        self.assertIn('bayou', names)
+        for name in names:
             font = fonts.load(name)
             text = ''.join(sorted(font.glyphs))
             with self.subTest(font=name):

@@ -96,18 +96,37 @@ def _ink_at(paint, x, y, row):
     return paint
 
 
+def slanted(font, text, gap=1, slant=0.0):
+    """The inked pixels of the text set from (0, 0), each pixel row pushed
+    right by slant columns for every row it lies above the baseline: an
+    italic.  The whole line leans as one, so the gaps stay open."""
+    return {(px + int((font.height - 1 - py) * slant + 0.5), py)
+            for px, py, _ in font.layout(text, gap)}
+
+
+def floor_shadow(font, text, gap=1, slant=0.0, dx=1):
+    """The shadow the text casts on the ground, lit from above and to the
+    left: every pixel of its bottom row, one pixel down and dx right, where
+    no letter covers it.  One row of one colour, the cheapest shadow to
+    write; the pixels are set from (0, 0), as slanted() sets the letters."""
+    inked = slanted(font, text, gap, slant)
+    bottom = font.height - 1
+    return {(px + dx, bottom + 1) for px, py in inked if py == bottom} - inked
+
+
 def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
-           shadow_offset=(1, 1), cell_shadow=None):
+           shadow_offset=(1, 1), cell_shadow=None, slant=0.0):
     """Set text in a pixel font on the canvas, its top-left pixel at x, y:
     shadow (an ink) first, offset down and right, where no letter covers
     it; then the letters in paint; then highlight on every pixel whose
     upper neighbour is empty (the lit top edge).  cell_shadow (character,
     colour or function of the row giving it) puts the shadow on whole
     cells instead, one cell down and right of the letters' cells: in the
-    letters' own colour it costs no colour change.  Returns the x after."""
+    letters' own colour it costs no colour change.  slant: an italic (see
+    slanted).  Returns the x after."""
     if font.kind != 'pixels':
         raise ValueError('font %s is not a pixel font' % font.name)
-    inked = {(px, py) for px, py, _ in font.layout(text, gap)}
+    inked = slanted(font, text, gap, slant)
     if cell_shadow is not None:
         ch, colour = cell_shadow
         covered = {(x + px, (y + py) // 2) for px, py in inked}
@@ -185,3 +204,12 @@ def cells(canvas, font, text, col, row, fg, bg=BLACK, gap=1, shadow=None, fill=N
         if c is not None:
             canvas.put(col + x, row + y, c, fg[y] if isinstance(fg, (list, tuple)) else fg, bg)
     return col + font.width(text, gap)
+
+
+def banner(canvas, font, text, x, y, paint, shadow, gap=1, slant=0.0):
+    """Lettering for a page that pays for every colour change: the text in
+    paint (one ink a glyph row: bands lit from above) over its floor_shadow
+    in the shadow ink.  Returns the x after."""
+    for px, py in floor_shadow(font, text, gap, slant):
+        canvas.pixel(x + px, y + py, shadow)
+    return letter(canvas, font, text, x, y, paint, gap, slant=slant)
