@@ -98,9 +98,11 @@ def _ink_at(paint, x, y, row):
 
 def slanted(font, text, gap=1, slant=0.0):
     """The inked pixels of the text set from (0, 0), each pixel row pushed
-    right by slant columns for every row it lies above the baseline: an
-    italic.  The whole line leans as one, so the gaps stay open."""
-    return {(px + int((font.height - 1 - py) * slant + 0.5), py)
+    right by slant columns for every row it lies above the baseline (whole
+    columns, rounded down: at 0.5 the two pixel rows of a cell move
+    together when the baseline ends a cell): an italic.  The whole line
+    leans as one, so the gaps stay open."""
+    return {(px + int((font.height - 1 - py) * slant), py)
             for px, py, _ in font.layout(text, gap)}
 
 
