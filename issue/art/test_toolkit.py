@@ -11,13 +11,13 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from toolkit import fonts, scattered, verify  # noqa: E402
-from toolkit.canvas import Canvas  # noqa: E402
+from toolkit.canvas import Across, Canvas  # noqa: E402
 from toolkit.cells import Cell, Grid, forms, look  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED,  # noqa: E402
                              WHITE, YELLOW)
 from toolkit.encode import (BLACK_CLEAR, LINES, ONE_CLEAR, PAGE, POSITIONS, TWO_CLEARS,  # noqa: E402
                             EncodingError, encode, slack)
-from toolkit.paint import mix  # noqa: E402
+from toolkit.paint import Ramp, mix  # noqa: E402
 from toolkit.sauce import Sauce, signed, split  # noqa: E402
 
 
@@ -125,6 +125,21 @@ class Fitting(unittest.TestCase):
         self.assertEqual(look(g[4, 0]), look(Cell('▒', YELLOW, BROWN)))
         self.assertEqual(look(g[6, 0]), ('halves', RED, WHITE))
         self.assertEqual(g.misfits, [])
+
+    def test_a_gradient_across_a_shape_follows_its_edges(self):
+        """Down each column from the top edge, or along each row from the
+        left edge when sideways: a slanted band gets the same tones at its
+        edges wherever they lie."""
+        c = Canvas()
+        band = c.mask().polygon([(10, 0), (14, 0), (24, 20), (20, 20)])
+        ramp = Ramp(WHITE, BLUE)
+        across = Across(ramp, band, sideways=True)
+        for y in (1.5, 10.5, 18.5):
+            left = 10 + y / 2
+            self.assertEqual(across(left + 0.1, y), WHITE)
+            self.assertEqual(across(left + 3.9, y), BLUE)
+        down = Across(ramp, c.mask().rectangle((0, 4, 2, 12)))
+        self.assertEqual((down(1, 4.1), down(1, 11.9)), (WHITE, BLUE))
 
     def test_two_bright_halves_are_reported(self):
         c = Canvas()
