@@ -10,7 +10,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from toolkit import fonts, scattered, verify  # noqa: E402
+from toolkit import fonts, page, scattered, verify  # noqa: E402
 from toolkit.canvas import Across, Canvas  # noqa: E402
 from toolkit.cells import Cell, Grid, forms, look  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED,  # noqa: E402
@@ -85,6 +85,14 @@ class Encoder(unittest.TestCase):
                 self.assertEqual(data.count(b'\n'), 22)
                 plain = re.sub(rb'\x1b\[[0-9;]*m', b'', data[4:]).split(b'\n')
                 self.assertEqual([len(line) for line in plain[:6]], [8, 0, 0, 11, 0, 78])
+
+    def test_an_article_line_stops_at_column_78_unless_it_may_run_on(self):
+        c = Canvas()
+        c.text(70, 3, 'to the rim', GREY)                 # columns 71 to 80
+        with self.assertRaisesRegex(EncodingError, 'past column 78'):
+            page.build(c, None)
+        data, _ = page.build(c, None, end_row=23, width=80)
+        self.assertEqual(verify.replay(data).cursor, (23, 1))
 
     def test_the_last_cell_of_row_25_is_never_written(self):
         grid = Grid()

@@ -17,7 +17,7 @@ from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN,  # noqa: E402
                              LIGHT_RED, WHITE, YELLOW)
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('e/a/01.ans', Sauce('The Disk in Room 410, part one', 'Sable', 'Lumen',
@@ -61,13 +61,8 @@ def headline(c, drawn, bands, shadow, small):
 def draw():
     c = Canvas()
     headline(c, ('DISK', 'ROOM 410'), BANDS, DARK_GREY, YELLOW)
-    page.lay_text(c, TEXT)
     return c
 
 
-def build(size):
-    return page.build(draw(), size)
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    page.run(PICTURE, draw, TEXT)

@@ -16,7 +16,7 @@ from e_a_01 import headline  # noqa: E402
 from toolkit import page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import BLUE, CYAN, GREY, LIGHT_CYAN, LIGHT_RED, WHITE  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('e/b/01.ans', Sauce('The Disk in Room 410, part two', 'Sable', 'Lumen',
@@ -59,13 +59,8 @@ def draw():
     c = Canvas()
     x = headline(c, ('ROOM 410',), BANDS, BLUE, LIGHT_CYAN)
     c.sprite(x + 1, 2, ANNEX, ANNEX_INKS)
-    page.lay_text(c, TEXT)
     return c
 
 
-def build(size):
-    return page.build(draw(), size)
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    page.run(PICTURE, draw, TEXT)

@@ -21,7 +21,7 @@ from toolkit.canvas import Across, Canvas, smooth  # noqa: E402
 from toolkit.paint import Ramp  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, CYAN, DARK_GREY, GREY,  # noqa: E402
                              LIGHT_BLUE, LIGHT_CYAN, LIGHT_GREEN, WHITE, YELLOW)
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('f/e/01.ans', Sauce('The DialPaper NewsStand List', 'Sable', 'Lumen',
@@ -171,13 +171,8 @@ def draw():
     c = Canvas()
     draw_logo(c)
     draw_map(c)
-    page.lay_text(c, TEXT + KEY)
     return c
 
 
-def build(size):
-    return page.build(draw(), size)
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    page.run(PICTURE, draw, TEXT + KEY)

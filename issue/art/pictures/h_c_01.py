@@ -15,7 +15,7 @@ from toolkit import page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLUE, BROWN, CYAN, GREY, LIGHT_CYAN, LIGHT_MAGENTA,  # noqa: E402
                              WHITE, YELLOW)
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('h/c/01.ans', Sauce('Late Again! / Encore en retard !', 'Sable', 'Lumen',
@@ -55,13 +55,8 @@ def draw():
         end = c.text(col + 1, 1, ' %s ' % title, ink, tag)
         c.put(end, 1, '▌', tag)
     c.put(39, 1, '║', DIVIDER)
-    page.lay_text(c, TEXT)
     return c
 
 
-def build(size):
-    return page.build(draw(), size)
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    page.run(PICTURE, draw, TEXT)

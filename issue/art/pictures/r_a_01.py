@@ -15,7 +15,7 @@ from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLUE, DARK_GREY, GREEN, GREY, LIGHT_CYAN, LIGHT_GREEN,  # noqa: E402
                              WHITE)
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('r/a/01.ans', Sauce('Bus Noise', 'Sable', 'Lumen', '19920603'), end_row=23)
@@ -45,13 +45,8 @@ def draw():
     x, y = 2, 3                                # a row's margin above
     fonts.banner(c, font, 'BUS NOISE', x, y, BANDS, DARK_GREY)
     c.text(67, 5, 'sable/lumen', DARK_GREY)
-    page.lay_text(c, TEXT)
     return c
 
 
-def build(size):
-    return page.build(draw(), size)
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    page.run(PICTURE, draw, TEXT)

@@ -15,7 +15,7 @@ from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_CYAN, LIGHT_RED, RED,  # noqa: E402
                              WHITE, YELLOW)
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('r/b/01.ans', Sauce('PathDOS 6.0', 'Sable', 'Lumen', '19920604'), end_row=23)
@@ -43,13 +43,8 @@ def draw():
     c = Canvas()
     font = fonts.load('pathdos')
     fonts.banner(c, font, 'PATHDOS 6.0', 2, 4, BANDS, DARK_GREY)
-    page.lay_text(c, TEXT)
     return c
 
 
-def build(size):
-    return page.build(draw(), size)
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    page.run(PICTURE, draw, TEXT)

@@ -16,7 +16,7 @@ from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLUE, CYAN, GREY, LIGHT_CYAN, LIGHT_MAGENTA,  # noqa: E402
                              MAGENTA, WHITE)
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('s/a/01.ans', Sauce('Bellwether BBS 1.5', 'Sable', 'Lumen', '19920603'), end_row=23)
@@ -47,13 +47,8 @@ def draw():
     for word, at in (('BELLWETHER', x), ('1.5', 45)):
         fonts.banner(c, font, word, at, y, BANDS, BLUE)
     c.text(41, 4, 'BBS', MAGENTA)
-    page.lay_text(c, TEXT)
     return c
 
 
-def build(size):
-    return page.build(draw(), size)
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    page.run(PICTURE, draw, TEXT)

@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from toolkit import page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import GREY, YELLOW  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('v/a/01.ans', Sauce('Sky Watch: Summer Meteors', 'Sable', 'Lumen',
@@ -42,13 +42,8 @@ def draw():
         c.text(5, row, cells, YELLOW)
     for col, row in STARS:
         c.put(col, row, '∙', YELLOW)
-    page.lay_text(c, TEXT)
     return c
 
 
-def build(size):
-    return page.build(draw(), size, end_row=24, width=80)
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    page.run(PICTURE, draw, TEXT, end_row=24, width=80)

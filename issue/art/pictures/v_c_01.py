@@ -15,7 +15,7 @@ from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN, WHITE,  # noqa: E402
                              YELLOW)
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('v/c/01.ans', Sauce('Baler 3.0', 'Sable', 'Lumen', '19920602'), end_row=23)
@@ -40,13 +40,8 @@ def draw():
     c = Canvas()
     font = fonts.load('baler')
     fonts.banner(c, font, 'BALER 3.0', 2, 2, BANDS, DARK_GREY)
-    page.lay_text(c, TEXT)
     return c
 
 
-def build(size):
-    return page.build(draw(), size)
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    page.run(PICTURE, draw, TEXT)

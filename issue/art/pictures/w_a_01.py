@@ -15,7 +15,7 @@ from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLUE, CYAN, GREY, LIGHT_BLUE, LIGHT_CYAN, WHITE,  # noqa: E402
                              YELLOW)
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('w/a/01.ans', Sauce('Inkwater', 'Sable', 'Lumen', '19920605'), end_row=23)
@@ -56,13 +56,8 @@ def draw():
             c.put(col - 1, 5 + neck, '▐', WHITE)      # the light on its round side
         c.put(col, 6 + neck, '▀', LIGHT_BLUE)
     c.text(71, 5, 'sable', BLUE)
-    page.lay_text(c, TEXT)
     return c
 
 
-def build(size):
-    return page.build(draw(), size)
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    page.run(PICTURE, draw, TEXT)

@@ -15,7 +15,7 @@ from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, CYAN, GREY, LIGHT_CYAN,  # noqa: E402
                              WHITE, YELLOW)
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('w/c/01.ans', Sauce('Squeak Clean', 'Sable', 'Lumen', '19920605'), end_row=23)
@@ -61,13 +61,8 @@ def draw():
     fonts.banner(c, font, 'SQUEAK CLEAN', 14, 1, BANDS, BLUE)
     c.sprite(MOUSE_AT[0], MOUSE_AT[1], MOUSE, MOUSE_INKS)
     c.text(12, 5, 'sable', BLUE)
-    page.lay_text(c, TEXT)
     return c
 
 
-def build(size):
-    return page.build(draw(), size)
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    page.run(PICTURE, draw, TEXT)
