@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """THE DISK IN ROOM 410, part one's title page (e/a/01.ans), by Sable of Lumen.
 
-The report's headline in a square letter of its own, strokes a pixel
-wide, the I and the 1 set on slab feet like a typewriter's: the nouns
-drawn, the small words typed between them.  The file's manila, lit from
+The report's headline in a tall square letter of its own, strokes a pixel
+wide, the I and the 1 set on slab feet like a typewriter's: the disk and
+the room's number drawn, the words between them typed small.  The file's manila, lit from
 above: a white top edge, yellow going to brown, a dark grey shadow cast
 down and to the right.  Part two (e_b_01.py) turns the same headline.
 Under it part one's first page as it reads; the rule under the subtitle
@@ -25,7 +25,7 @@ PICTURE = Picture('e/a/01.ans', Sauce('The Disk in Room 410, part one', 'Sable',
 
 TEXT = [
     (0, 2, [('SPECIAL REPORT ', LIGHT_RED), ('─── ', BLUE), ('PART ONE OF TWO', CYAN)]),
-    (5, 2, [('A shareware shop, a tax auditor and a floppy that went to the capital', WHITE)]),
+    (6, 2, [('A shareware shop, a tax auditor and a floppy that went to the capital', WHITE)]),
     (7, 2, [('by Marla Venn, editor', LIGHT_CYAN)]),
     (9, 2, [('On the third of October last year, a state tax auditor walked down the', GREY)]),
     (10, 2, [("stairs of a shareware office in Orrin's Mill with a floppy disk in his", GREY)]),
@@ -41,26 +41,26 @@ TEXT = [
 ]
 
 # The file's manila: a white top edge, yellow going to brown, a dark shadow.
-BANDS = [WHITE, YELLOW, YELLOW, BROWN, BROWN]
+BANDS = [WHITE, YELLOW, YELLOW, YELLOW, YELLOW, BROWN, BROWN]
 
 
-def headline(c, drawn, bands, shadow, small):
-    """THE DISK IN ROOM 410 on rows 1 to 4, the words of drawn in the
-    report's letter, the others typed small between them on the row whose
-    band is small's colour.  Returns the column after it."""
+def headline(c, words, drawn, bands, shadow, small):
+    """The headline on rows 1 to 5, the words of drawn in the report's
+    letter, the others typed small between them on the row whose band is
+    small's colour.  Returns the column after it."""
     font = fonts.load('room410')
     x = 2
-    for word in ('THE', 'DISK', 'IN', 'ROOM 410'):
+    for word in words:
         if word in drawn:
             x = fonts.banner(c, font, word, x, 3, bands, shadow) + 2
         else:
-            x = c.text(x, 2, word, small) + 1
+            x = c.text(x, 3, word, small) + 1
     return x
 
 
 def draw():
     c = Canvas()
-    headline(c, ('DISK', 'ROOM 410'), BANDS, DARK_GREY, YELLOW)
+    headline(c, ('THE', 'DISK', 'IN ROOM', '410'), ('DISK', '410'), BANDS, DARK_GREY, YELLOW)
     return c
 
 

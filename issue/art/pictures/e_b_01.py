@@ -2,8 +2,8 @@
 """THE DISK IN ROOM 410, part two's title page (e/b/01.ans), by Sable of Lumen.
 
 Part one's headline in the report's letter, turned for the second part:
-the hearing's room is the word drawn now and the disk is typed, in the
-Capitol's cold cyan going to cyan over a blue shadow, and the Capitol
+only the hearing room's number is drawn now, the rest typed before it, in
+the Capitol's cold cyan going to cyan over a blue shadow, and the Capitol
 Annex stands beside the number, a pediment on four columns in the same
 light.  Under it part two's first page as it reads; the rule under the
 subtitle gave its bytes to the lettering, as on part one.
@@ -24,7 +24,7 @@ PICTURE = Picture('e/b/01.ans', Sauce('The Disk in Room 410, part two', 'Sable',
 
 TEXT = [
     (0, 2, [('SPECIAL REPORT ', LIGHT_RED), ('─── ', BLUE), ('PART TWO OF TWO', CYAN)]),
-    (5, 2, [('A hearing on the fourth floor, a ruling, and where things stand in June', WHITE)]),
+    (6, 2, [('A hearing on the fourth floor, a ruling, and where things stand in June', WHITE)]),
     (7, 2, [('by Marla Venn, editor, with Gil Pettibone', LIGHT_CYAN)]),
     (9, 2, [('In part one, we told how the state Department of Revenue and Commerce', GREY)]),
     (10, 2, [("audited Foxglove Software of Orrin's Mill, carried off a disk holding the", GREY)]),
@@ -37,19 +37,20 @@ TEXT = [
     (19, 2, [('─── ', BLUE), ('the questionnaires, next page', CYAN)]),
 ]
 
-BANDS = [WHITE, LIGHT_CYAN, LIGHT_CYAN, CYAN, CYAN]
+BANDS = [WHITE, LIGHT_CYAN, LIGHT_CYAN, LIGHT_CYAN, LIGHT_CYAN, CYAN, CYAN]
 
 # The Capitol Annex beside the room number: a pediment on four columns
 # and a step, in the letters' own light and shadow.  W white, L light
 # cyan, C cyan, B blue, a pixel each.
 ANNEX = [
-    "....W....",
-    "..WWWWW..",
-    "LLLLLLLLL",
-    ".L.L.L.L.",
-    ".C.C.C.C.",
-    "CCCCCCCCC",
-    ".BBBBBBBBB",
+    ".....W.....",
+    "...LLLLL...",
+    "LLLLLLLLLLL",
+    ".L..L.L..L.",
+    ".L..L.L..L.",
+    ".C..C.C..C.",
+    "CCCCCCCCCCC",
+    ".BBBBBBBBBBB",
 ]
 ANNEX_INKS = {'W': WHITE, 'L': LIGHT_CYAN, 'C': CYAN, 'B': BLUE}
 
@@ -57,8 +58,8 @@ ANNEX_INKS = {'W': WHITE, 'L': LIGHT_CYAN, 'C': CYAN, 'B': BLUE}
 
 def draw():
     c = Canvas()
-    x = headline(c, ('ROOM 410',), BANDS, BLUE, LIGHT_CYAN)
-    c.sprite(x + 1, 2, ANNEX, ANNEX_INKS)
+    x = headline(c, ('THE DISK IN ROOM', '410'), ('410',), BANDS, BLUE, LIGHT_CYAN)
+    c.sprite(x + 1, 3, ANNEX, ANNEX_INKS)
     return c
 
 

@@ -53,7 +53,7 @@ def draw():
             c.put(col, row, '█', LIGHT_BLUE)
         c.text(col - 1, 5 + neck, '▐█▌', LIGHT_BLUE)
         if neck:
-            c.put(col - 1, 5 + neck, '▐', WHITE)      # the light on its round side
+            c.put(col - 1, 5 + neck, '▐', LIGHT_CYAN)  # the light on its round side
         c.put(col, 6 + neck, '▀', LIGHT_BLUE)
     c.text(71, 5, 'sable', BLUE)
     return c
