@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """BALER 3.0, the title page of the first look (v/c/01.ans), by Sable of Lumen.
 
-The archiver's name and version in a letter of its own, squeezed to three
-pixels wide the way the program packs a file, the bowls pressed thin;
-hay yellow going to brown toward the baseline, a dark grey shadow cast
-down and to the right, a row's margin above.  Under it the first look's
-opening page as it reads.
+The archiver's name in a letter of its own, squeezed the way the program
+packs a file, bold stems on the left and the bowls pressed thin; hay
+yellow going to brown toward the baseline, a dark grey shadow cast down
+and to the right, a row's margin above; the version beside it and a bale
+in the same bands.  Under it the first look's opening page as it reads.
 """
 import os
 import sys
@@ -34,12 +34,18 @@ TEXT = [
 ]
 
 BANDS = [YELLOW, YELLOW, YELLOW, YELLOW, BROWN, BROWN]
+# A bale beside the version, in the letters' own bands: the straw lit on
+# top, its face in brown parted by two ties, its shadow.
+BALE = [('▄▄▄▄▄', YELLOW), ('█▌█▐█', BROWN), (' ▀▀▀▀▀', DARK_GREY)]
 
 
 def draw():
     c = Canvas()
     font = fonts.load('baler')
-    fonts.banner(c, font, 'BALER 3.0', 2, 2, BANDS, DARK_GREY)
+    x = fonts.banner(c, font, 'BALER', 2, 2, BANDS, DARK_GREY)
+    c.text(x + 1, 2, '3.0', YELLOW)
+    for dy, (cells, ink) in enumerate(BALE):
+        c.text(x + 6, 2 + dy, cells, ink)
     return c
 
 
