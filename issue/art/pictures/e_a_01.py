@@ -3,11 +3,11 @@
 
 The report's headline in a tall square letter of its own, strokes a pixel
 wide, the I and the 1 set on slab feet like a typewriter's: the disk and
-the room's number drawn, the words between them typed small.  The file's manila, lit from
-above: a white top edge, yellow going to brown, a dark grey shadow cast
-down and to the right.  Part two (e_b_01.py) turns the same headline.
-Under it part one's first page as it reads; the rule under the subtitle
-gave its bytes to the lettering.
+the room's number drawn, the words between them typed small.  The grey
+of a typed file, lit from above: a white top edge, grey going to dark
+grey, a blue shadow cast down and to the right.  Part two (e_b_01.py)
+turns the same headline.  Under it part one's first page as it reads; the
+rule under the subtitle gave its bytes to the lettering.
 """
 import os
 import sys
@@ -15,8 +15,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN,  # noqa: E402
-                             LIGHT_RED, WHITE, YELLOW)
+from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_CYAN, LIGHT_RED,  # noqa: E402
+                             WHITE)
 from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -40,8 +40,8 @@ TEXT = [
     (21, 2, [('─── ', BLUE), ('the office over the hardware store, next page', CYAN)]),
 ]
 
-# The file's manila: a white top edge, yellow going to brown, a dark shadow.
-BANDS = [WHITE, YELLOW, YELLOW, YELLOW, YELLOW, BROWN, BROWN]
+# The grey of a typed file: a white top edge, grey going to dark grey.
+BANDS = [WHITE, GREY, GREY, GREY, GREY, DARK_GREY, DARK_GREY]
 
 
 def headline(c, words, drawn, bands, shadow, small):
@@ -60,7 +60,7 @@ def headline(c, words, drawn, bands, shadow, small):
 
 def draw():
     c = Canvas()
-    headline(c, ('THE', 'DISK', 'IN ROOM', '410'), ('DISK', '410'), BANDS, DARK_GREY, YELLOW)
+    headline(c, ('THE', 'DISK', 'IN ROOM', '410'), ('DISK', '410'), BANDS, BLUE, GREY)
     return c
 
 
