@@ -21,7 +21,8 @@ from toolkit.sauce import Sauce  # noqa: E402
 PICTURE = Picture('r/a/01.ans', Sauce('Bus Noise', 'Sable', 'Lumen', '19920603'), end_row=23)
 
 TEXT = [
-    (7, 2, [('News, prices and rumors from the PC trade ', WHITE), ('■ ', BLUE), ('June 1992', WHITE)]),
+    (7, 2, [('News, prices and rumors from the PC trade ', WHITE), ('■ ', BLUE),
+            ('June 1992', WHITE)]),
     (8, 2, [('by Gil Pettibone, resident writer', LIGHT_CYAN)]),
     (10, 2, [('The news in this column comes from a trade show that smells', GREY)]),
     (11, 2, [('of carpet glue, from phone calls to people who ought to know', GREY)]),

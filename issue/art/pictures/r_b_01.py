@@ -21,7 +21,8 @@ from toolkit.sauce import Sauce  # noqa: E402
 PICTURE = Picture('r/b/01.ans', Sauce('PathDOS 6.0', 'Sable', 'Lumen', '19920604'), end_row=23)
 
 TEXT = [
-    (0, 2, [('ROUNDABOUT THE CPU ', CYAN), ('─────────────────────────────── ', BLUE), ('DialPaper, June 1992', CYAN)]),
+    (0, 2, [('ROUNDABOUT THE CPU ', CYAN), ('─────────────────────────────── ', BLUE),
+            ('DialPaper, June 1992', CYAN)]),
     (7, 2, [('THE ROUNDUP: THE ISSUES, AND WHAT I THINK OF THEM', WHITE)]),
     (8, 2, [('by ', GREY), ('Ray "Bitrot" Castellan', LIGHT_CYAN), (', technical editor', GREY)]),
     (10, 2, [('Corvale Software shipped PathDOS 6.0 in April and promised us more', GREY)]),
@@ -32,7 +33,8 @@ TEXT = [
     (15, 2, [('bugs, the graphical shell, a disk compressor, a BBS program, TSRs,', GREY)]),
     (16, 2, [('a game, prices, callers, and 6.1.', GREY)]),
     (18, 2, [('"Everybody on the boards has 600K free this spring, and nobody', CYAN)]),
-    (19, 2, [('can tell me what they are going to run in it."  ', CYAN), ('-- a caller, node 2', LIGHT_CYAN)]),
+    (19, 2, [('can tell me what they are going to run in it."  ', CYAN),
+             ('-- a caller, node 2', LIGHT_CYAN)]),
     (21, 2, [('─── ', BLUE), ('the box, the disks and the promises, over the page', CYAN)]),
 ]
 
