@@ -4,20 +4,21 @@ Run by ctest (art_toolkit), or: /usr/bin/python3 issue/art/test_toolkit.py
 Screens are checked through tools/screen_cells, as the scripts check theirs.
 """
 import os
+import re
 import sys
 import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from toolkit import fonts, scattered, verify  # noqa: E402
-from toolkit.canvas import Canvas  # noqa: E402
+from toolkit import fonts, page, scattered, verify  # noqa: E402
+from toolkit.canvas import Across, Canvas  # noqa: E402
 from toolkit.cells import Cell, Grid, forms, look  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED,  # noqa: E402
                              WHITE, YELLOW)
-from toolkit.encode import (BLACK_CLEAR, LINES, NOTICE_ENDING, POSITIONS, TWO_CLEARS,  # noqa: E402
-                            EncodingError, encode, slack)
+from toolkit.encode import (BLACK_CLEAR, LINES, NOTICE_ENDING, ONE_CLEAR, PAGE, POSITIONS,  # noqa: E402
+                            TWO_CLEARS, EncodingError, encode, slack)
 from toolkit.menu import RETURN, Item, Style, builder, item, items  # noqa: E402
-from toolkit.paint import Bands, mix  # noqa: E402
+from toolkit.paint import Bands, Ramp, mix  # noqa: E402
 from toolkit.picture import Picture, drawn_row_by_row, positioned, problems  # noqa: E402
 from toolkit.sauce import Sauce, signed, split  # noqa: E402
 
@@ -113,6 +114,36 @@ class Encoder(unittest.TestCase):
                 if ending:
                     self.assertTrue(data.endswith(ending))
 
+    def test_an_article_page_is_text_whatever_its_cells(self):
+        """One clear, LF and spaces only (black between two cells on coloured
+        grounds included), lines no longer than their last cell, ending
+        with the LF onto the given row in the attributes last set."""
+        grid = Grid()
+        for col, row, cell in [(2, 0, Cell('▀', YELLOW, BLUE)), (6, 0, Cell('▄', WHITE, RED)),
+                               (7, 0, Cell('B', GREEN)), (0, 3, Cell('░', YELLOW, BROWN)),
+                               (10, 3, Cell('▐', RED, GREY)), (77, 5, Cell('z', GREY))]:
+            grid[col, row] = cell
+        shortest = encode(grid, None, PAGE, ONE_CLEAR, end_row=23).shortest
+        for size in (shortest, shortest + 9):
+            with self.subTest(size=size):
+                data = encode(grid, size, PAGE, ONE_CLEAR, end_row=23).data
+                self.assertEqual(len(data), size)
+                self.assertEqual(verify.problems(data, grid, 23), [])
+                self.assertEqual(data.count(b'\x1b[2J'), 1)
+                self.assertIsNone(re.search(rb'\x1b\[[0-9;]*[ABCDHsuK]', data))
+                self.assertTrue(data.endswith(b'\n'))
+                self.assertEqual(data.count(b'\n'), 22)
+                plain = re.sub(rb'\x1b\[[0-9;]*m', b'', data[4:]).split(b'\n')
+                self.assertEqual([len(line) for line in plain[:6]], [8, 0, 0, 11, 0, 78])
+
+    def test_an_article_line_stops_at_column_78_unless_it_may_run_on(self):
+        c = Canvas()
+        c.text(70, 3, 'to the rim', GREY)                 # columns 71 to 80
+        with self.assertRaisesRegex(EncodingError, 'past column 78'):
+            page.build(c, None)
+        data, _ = page.build(c, None, end_row=23, width=80)
+        self.assertEqual(verify.replay(data).cursor, (23, 1))
+
     def test_the_last_cell_of_row_25_is_never_written(self):
         grid = Grid()
         grid[79, 24] = Cell('!', WHITE)
@@ -172,6 +203,21 @@ class Fitting(unittest.TestCase):
         phases = c.phases()
         self.assertEqual([phases[col, 0] for col in range(6)], [0, 1, 1, 0, 0, 1])
 
+    def test_a_gradient_across_a_shape_follows_its_edges(self):
+        """Down each column from the top edge, or along each row from the
+        left edge when sideways: a slanted band gets the same tones at its
+        edges wherever they lie."""
+        c = Canvas()
+        band = c.mask().polygon([(10, 0), (14, 0), (24, 20), (20, 20)])
+        ramp = Ramp(WHITE, BLUE)
+        across = Across(ramp, band, sideways=True)
+        for y in (1.5, 10.5, 18.5):
+            left = 10 + y / 2
+            self.assertEqual(across(left + 0.1, y), WHITE)
+            self.assertEqual(across(left + 3.9, y), BLUE)
+        down = Across(ramp, c.mask().rectangle((0, 4, 2, 12)))
+        self.assertEqual((down(1, 4.1), down(1, 11.9)), (WHITE, BLUE))
+
     def test_two_bright_halves_are_reported(self):
         c = Canvas()
         c.rectangle((0, 0, 1, 1), YELLOW)
@@ -182,6 +228,10 @@ class Fitting(unittest.TestCase):
 class Lettering(unittest.TestCase):
     def test_letters_share_a_baseline_and_never_touch(self):
         names = sorted(f[:-len('.font')] for f in os.listdir(fonts.FONTS) if f.endswith('.font'))
+
+        names = sorted(os.path.basename(f)[:-5] for f in os.listdir(fonts.FONTS)
+                       if f.endswith('.font'))
+        self.assertIn('bayou', names)
         for name in names:
             font = fonts.load(name)
             text = ''.join(sorted(font.glyphs))

@@ -114,22 +114,25 @@ class Mask:
 class Across:
     """A gradient across a shape, column by column: t runs from 0 on its top
     edge to 1 on its bottom edge, whatever their slope, so the bands of the
-    ramp follow the form (the shading of a body lit from above)."""
+    ramp follow the form (the shading of a body lit from above).  sideways:
+    row by row instead, from its left edge to its right (a river's banks)."""
 
-    def __init__(self, ramp, mask, bias=0.0):
-        self.ramp, self.scale, self.bias = ramp, mask.scale, bias
+    def __init__(self, ramp, mask, bias=0.0, sideways=False):
+        self.ramp, self.scale, self.bias, self.sideways = ramp, mask.scale, bias, sideways
         width, height = mask.image.size
         m = mask.image.load()
         self.span = {}
-        for x in range(width):
-            ys = [y for y in range(height) if m[x, y] >= 128]
-            if ys:
-                self.span[x] = (ys[0], ys[-1] + 1)
+        for a in range(height if sideways else width):
+            inked = [b for b in range(width if sideways else height)
+                     if (m[b, a] if sideways else m[a, b]) >= 128]
+            if inked:
+                self.span[a] = (inked[0], inked[-1] + 1)
 
     def __call__(self, x, y):
-        px = min(int(x * self.scale), max(self.span))
-        top, bottom = self.span.get(px, (0, 1))
-        t = (y * self.scale - top) / max(bottom - top, 1)
+        along, across = (y, x) if self.sideways else (x, y)
+        a = min(int(along * self.scale), max(self.span))
+        start, end = self.span.get(a, (0, 1))
+        t = (across * self.scale - start) / max(end - start, 1)
         return self.ramp.tone(t + self.bias)
 
 

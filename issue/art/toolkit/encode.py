@@ -8,6 +8,9 @@ layouts:
 
     LINES      row by row: LF to go down, ESC[nC over the black (a picture)
     POSITIONS  ESC[r;cH to each row's first cell, ESC[nC within a row (a menu)
+    PAGE       row by row: LF to go down, spaces over the black and no other
+               movement, the attributes left set at the end (an article page,
+               whose drawn banner is text to the reader's pager)
 
 Every screen starts with an Opening and ends on a given row, attributes
 reset (menus with ESC[23;1H ESC[0m, as the reader expects of them).
@@ -24,9 +27,10 @@ from typing import NamedTuple
 
 from . import sgr
 from .cells import COLUMNS, LAST_CELL, ROWS, cp437, forms, look
+from .colours import BLACK
 from .sgr import DEFAULT, ESC, Attr
 
-LINES, POSITIONS = 'lines', 'positions'
+LINES, POSITIONS, PAGE = 'lines', 'positions', 'page'
 
 
 class Opening(NamedTuple):
@@ -38,6 +42,8 @@ class Opening(NamedTuple):
 # so that the screen is black whatever the screen before left (menus).
 TWO_CLEARS = Opening(ESC + b'2J' + ESC + b'2J', None)
 BLACK_CLEAR = Opening(ESC + b'2J' + ESC + b'0;37;40m' + ESC + b'2J', DEFAULT)
+# One clear in whatever attributes the page before left (article pages).
+ONE_CLEAR = Opening(ESC + b'2J', None)
 
 MENU_ENDING = ESC + b'23;1H' + ESC + b'0m'
 # Notice pages end on row 23 in cyan: the pager's key line, written below
@@ -65,6 +71,10 @@ def _moves(p, q, layout):
     if p == q:
         return [(b'', 0)]
     (pr, pc), (qr, qc) = divmod(p, COLUMNS), divmod(q, COLUMNS)
+    if layout == PAGE:
+        # spaces within a row; across rows, LF and spaces: a text line
+        # never runs on past its last drawn cell
+        return [(b'', q - p)] if pr == qr else [(b'\n' * (qr - pr), qc)]
     found = [(b'', q - p)]
     if pr == qr:
         found += [(_count(q - p, b'C'), 0), (ESC + b'%dC' % (q - p), 0)]
@@ -88,12 +98,29 @@ def _ending_moves(p, row, layout):
     pr = p // COLUMNS
     if pr == row:
         return [b'']
+    if layout == PAGE:
+        return [b'\n' * (row - pr)] if pr < row else []
     found = [ESC + b'%dH' % (row + 1), ESC + b'%d;1H' % (row + 1)]
     if pr > row:
         found.append(_count(pr - row, b'A'))
     elif layout == LINES:
         found.append(b'\n' * (row - pr))
     return found
+
+
+def _blank_attr(cur):
+    """What spaces over the black are written in on an article page when
+    neither the cell before nor the cell after leaves black behind: the
+    same foreground on black (after a reset if blink must go off)."""
+    if cur is None or cur.blink:
+        return DEFAULT
+    return Attr(cur.fg, BLACK)
+
+
+def _detour(cur, new):
+    """The SGR bytes a detour through _blank_attr adds."""
+    mid = _blank_attr(cur)
+    return len(sgr.shortest(cur, mid)) + len(sgr.shortest(mid, new)) - len(sgr.shortest(cur, new))
 
 
 def _concrete(form, cur):
@@ -111,6 +138,7 @@ class _Step(NamedTuple):
     new: Attr
     ch: str
     moves: list           # from the previous cell's end to this cell
+    page: bool            # no movement but spaces: detour to write them on black
 
 
 def _shortest_path(targets, layout, opening):
@@ -130,6 +158,9 @@ def _shortest_path(targets, layout, opening):
                     move = plain
                     if spaced is not None and (sgr.blank_ok(cur) or sgr.blank_ok(new)):
                         move = spaced if move is None else min(move, spaced)
+                    elif spaced is not None and layout == PAGE:
+                        detoured = spaced + _detour(cur, new)
+                        move = detoured if move is None else min(move, detoured)
                     if move is None:
                         continue
                     total = cost + move + len(sgr.shortest(cur, new)) + 1
@@ -147,7 +178,7 @@ def _shortest_path(targets, layout, opening):
     steps.reverse()
     out, cursor = [], 0
     for prev, new, ch, index in steps:
-        out.append(_Step(prev, new, ch, _moves(cursor, index, layout)))
+        out.append(_Step(prev, new, ch, _moves(cursor, index, layout), layout == PAGE))
         cursor = index + 1
     return out, cursor
 
@@ -168,6 +199,11 @@ def _step_options(step):
             if not spaces or sgr.blank_ok(step.new):
                 orders.append(code + move + b' ' * spaces)
             penalty = (i > 0) + (len(move) + spaces > short_move)
+            if spaces and step.page and not orders:
+                # spaces in neither attribute keep the black: by way of black
+                mid = _blank_attr(step.cur)
+                orders = [sgr.shortest(step.cur, mid) + move + b' ' * spaces + code
+                          for code in sgr.choices(mid, step.new)[i:i + 1]]
             for data in orders:
                 data += glyph
                 if data not in found or penalty < found[data]:
@@ -178,6 +214,8 @@ def _step_options(step):
 def _ending_options(cursor, row, layout, fixed):
     if fixed:
         return [(fixed, 0)]
+    if layout == PAGE:
+        return [(move, 0) for move in _ending_moves(cursor, row, layout)]
     reset = ESC + b'0m'
     found = {}
     moves = _ending_moves(cursor, row, layout)

@@ -115,8 +115,29 @@ def _ink_at(paint, x, y, row):
     return paint
 
 
+def slanted(font, text, gap=1, slant=0.0):
+    """The inked pixels of the text set from (0, 0), each pixel row pushed
+    right by slant columns for every row it lies above the baseline (whole
+    columns, rounded down: at 0.5 the two pixel rows of a cell move
+    together when the baseline ends a cell): an italic.  The whole line
+    leans as one, so the gaps stay open."""
+    return {(px + int((font.height - 1 - py) * slant), py)
+            for px, py, _ in font.layout(text, gap)}
+
+
+def floor_shadow(font, text, gap=1, slant=0.0, dx=1):
+    """The shadow the text casts on the ground, lit from above and to the
+    left: every pixel of its bottom row, one pixel down and dx right, where
+    no letter covers it.  One row of one colour, the cheapest shadow to
+    write; the pixels are set from (0, 0), as slanted() sets the letters."""
+    inked = slanted(font, text, gap, slant)
+    bottom = font.height - 1
+    return {(px + dx, bottom + 1) for px, py in inked if py == bottom} - inked
+
+
 def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
-           shadow_offset=(1, 1), cell_shadow=None, open_counters=False, foot=None):
+           shadow_offset=(1, 1), cell_shadow=None, open_counters=False, foot=None,
+           slant=0.0):
     """Set text in a pixel font on the canvas, its top-left pixel at x, y:
     shadow (an ink) first, offset down and right, where no letter covers
     it (and, with open_counters, not in the holes the letters enclose, so
@@ -128,10 +149,11 @@ def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
     change.  foot (an ink) is the shadow the letters drop on the ground
     only: a pixel under each pixel of their bottom row, one to the right,
     where no letter is; it keeps the gaps between the letters open and
-    costs a row, not a colour change in every row.  Returns the x after."""
+    costs a row, not a colour change in every row.  slant: an italic (see
+    slanted).  Returns the x after."""
     if font.kind != 'pixels':
         raise ValueError('font %s is not a pixel font' % font.name)
-    inked = {(px, py) for px, py, _ in font.layout(text, gap)}
+    inked = slanted(font, text, gap, slant)
     if cell_shadow is not None:
         ch, colour = cell_shadow
         covered = {(x + px, (y + py) // 2) for px, py in inked}
@@ -227,3 +249,12 @@ def cells(canvas, font, text, col, row, fg, bg=BLACK, gap=1, shadow=None, fill=N
             back = stems if stems is not None and c in _DOWNSTROKES else _per_row(bg, y)
             canvas.put(col + x, row + y, c, _per_row(fg, y), back)
     return col + font.width(text, gap)
+
+
+def banner(canvas, font, text, x, y, paint, shadow, gap=1, slant=0.0):
+    """Lettering for a page that pays for every colour change: the text in
+    paint (one ink a glyph row: bands lit from above) over its floor_shadow
+    in the shadow ink.  Returns the x after."""
+    for px, py in floor_shadow(font, text, gap, slant):
+        canvas.pixel(x + px, y + py, shadow)
+    return letter(canvas, font, text, x, y, paint, gap, slant=slant)

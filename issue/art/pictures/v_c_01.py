@@ -1,0 +1,53 @@
+#!/usr/bin/python3
+"""BALER 3.0, the title page of the first look (v/c/01.ans), by Sable of Lumen.
+
+The archiver's name in a letter of its own, squeezed the way the program
+packs a file, bold stems on the left and the bowls pressed thin; hay
+yellow going to brown toward the baseline, a dark grey shadow cast down
+and to the right, a row's margin above; the version beside it and a bale
+in the same bands.  Under it the first look's opening page as it reads.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from toolkit import fonts, page  # noqa: E402
+from toolkit.canvas import Canvas  # noqa: E402
+from toolkit.colours import (BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN, WHITE,  # noqa: E402
+                             YELLOW)
+from toolkit.picture import Picture  # noqa: E402
+from toolkit.sauce import Sauce  # noqa: E402
+
+PICTURE = Picture('v/c/01.ans', Sauce('Baler 3.0', 'Sable', 'Lumen', '19920602'), end_row=23)
+
+TEXT = [
+    (6, 2, [("A first look at the next version of the town's most-used archiver", LIGHT_CYAN)]),
+    (7, 2, [('by Ray "Bitrot" Castellan, technical editor', WHITE)]),
+    (9, 2, [('If you have downloaded a file from a board in Larkspur Bend this year, you', GREY)]),
+    (10, 2, [('have almost certainly unpacked a .BAL archive. BALER, the shareware', GREY)]),
+    (11, 2, [('archiver from Hayfield Software, has been the local standard for years,', GREY)]),
+    (12, 2, [('and version 2.10 has sat unchanged on our hard drives for fourteen months.', GREY)]),
+    (14, 2, [('Version 3.0 is nearly done. Otis Brandvold, who writes BALER alone in a', GREY)]),
+    (15, 2, [('spare room above his garage, sent DialPaper the third beta early in May. I', GREY)]),
+    (16, 2, [('have fed it everything I own since.', GREY)]),
+    (21, 2, [('─── ', BLUE), ("what's new, over the page", CYAN)]),
+]
+
+BANDS = [YELLOW, YELLOW, YELLOW, YELLOW, BROWN, BROWN]
+# A bale beside the version, in the letters' own bands: the straw lit on
+# top, its face in brown parted by two ties, its shadow.
+BALE = [('▄▄▄▄▄', YELLOW), ('█▌█▐█', BROWN), (' ▀▀▀▀▀', DARK_GREY)]
+
+
+def draw():
+    c = Canvas()
+    font = fonts.load('baler')
+    x = fonts.banner(c, font, 'BALER', 2, 2, BANDS, DARK_GREY)
+    c.text(x + 1, 2, '3.0', YELLOW)
+    for dy, (cells, ink) in enumerate(BALE):
+        c.text(x + 6, 2 + dy, cells, ink)
+    return c
+
+
+if __name__ == '__main__':
+    page.run(PICTURE, draw, TEXT)
