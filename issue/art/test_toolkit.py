@@ -112,7 +112,8 @@ class Fitting(unittest.TestCase):
 
 class Lettering(unittest.TestCase):
     def test_letters_share_a_baseline_and_never_touch(self):
-        for name in ('bayou', 'title', 'thunder', 'initials'):
+        names = sorted(n[:-len('.font')] for n in os.listdir(fonts.FONTS) if n.endswith('.font'))
+        for name in names:
             font = fonts.load(name)
             text = ''.join(sorted(font.glyphs))
             with self.subTest(font=name):
@@ -126,6 +127,23 @@ class Lettering(unittest.TestCase):
                 self.assertTrue(all(0 <= y < font.height for _, y, _ in inked))
                 gaps = [columns[ch].stop for ch in text[:-1]]
                 self.assertFalse(any(x in gaps for x, _, _ in inked))
+
+    def test_a_box_shadow_lies_right_of_and_under_each_letter_only(self):
+        c = Canvas()
+        font = fonts.load('bayou')                     # seven pixels: rows 1 to 4 from y 3
+        fonts.letter(c, font, 'BY', 10, 3, YELLOW, gap=2, box_shadow=('░', lambda row: row))
+        b, y = len(font.glyph('B')[0]), len(font.glyph('Y')[0])
+        right = {10 + b, 10 + b + 2 + y}
+        shade = {pos: cell for pos, (cell, _) in c.hand.items()}
+        expected = {(col, row) for col in right for row in range(2, 6)}
+        expected |= {(col, 5) for col in range(11, 10 + b)}
+        expected |= {(col, 5) for col in range(10 + b + 3, 10 + b + 2 + y)}
+        self.assertEqual(set(shade), expected)
+        self.assertTrue(all(cell.ch == '░' and cell.fg == row for (_, row), cell in shade.items()))
+        letters = {(col, row) for col in range(80) for row in range(25)
+                   if c.cells()[col, row].ch != ' ' and (col, row) not in shade}
+        self.assertEqual({row for _, row in letters}, {1, 2, 3, 4})
+        self.assertFalse(letters & set(shade))
 
     def test_a_glyph_of_the_wrong_height_is_refused(self):
         with tempfile.TemporaryDirectory() as d:

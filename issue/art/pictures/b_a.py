@@ -84,14 +84,8 @@ def title(c, font, text, col, row):
     """The letters' top pixels fall in the lower half of the row, a line of
     light on their own; the shadow fills the five rows below it."""
     paint = [TITLE_ROWS[(y + 1) // 2] for y in range(font.height)]
-    x = col
-    for ch in text:
-        fonts.letter(c, font, ch, x, 2 * row + 1, paint)
-        width = font.width(ch)
-        for r in range(1, 6):
-            c.put(x + width, row + r, '░', TITLE_ROWS[min(r, 4)])
-        c.text(x + 1, row + 5, '░' * (width - 1), RED)
-        x += width + 2
+    fonts.letter(c, font, text, col, 2 * row + 1, paint, gap=2,
+                 box_shadow=('░', lambda r: TITLE_ROWS[min(r - row, 4)]))
 
 
 # The sea: dark water under the horizon, its swells light humps that rise
