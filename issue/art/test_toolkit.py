@@ -139,7 +139,8 @@ class Lettering(unittest.TestCase):
         expected |= {(col, 5) for col in range(11, 10 + b)}
         expected |= {(col, 5) for col in range(10 + b + 3, 10 + b + 2 + y)}
         self.assertEqual(set(shade), expected)
-        self.assertTrue(all(cell.ch == '░' and cell.fg == row for (_, row), cell in shade.items()))
+        self.assertTrue(all(cell.ch == '░' and cell.fg == row
+                            for (_, row), cell in shade.items()))
         letters = {(col, row) for col in range(80) for row in range(25)
                    if c.cells()[col, row].ch != ' ' and (col, row) not in shade}
         self.assertEqual({row for _, row in letters}, {1, 2, 3, 4})

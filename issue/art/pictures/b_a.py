@@ -13,9 +13,8 @@ from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
                              LIGHT_CYAN, RED, WHITE, YELLOW)
-from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
 from toolkit.paint import mix  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture, run_drawing  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('b/a.ans', Sauce('The Rusty Anchor', 'Aurelian', 'Prism Arts', '19920602'))
@@ -104,27 +103,29 @@ def sea(c):
         x += length
 
 
+# The words, where they stand: (column, row, runs of text and colour).
+LOG = [
+    (4, 0, [('The', YELLOW)]),
+    (2, 14, [('Skippered by sysop ', GREY), ('Lew "Captain" Harrow', WHITE)]),
+    (2, 15, [('555-0117', YELLOW), (' ■ 2400/9600 bps ■ 24 hours, every day', WHITE)]),
+    (2, 16, [("640 megs, 38 file areas, KiteNet's Outdoors echo", LIGHT_CYAN)]),
+    (2, 17, [("Doors: Sea Wolf's Revenge, Harbor Raider, Brig Poker", CYAN)]),
+    (2, 19, [('Drop anchor tonight: first call gets 60 minutes', YELLOW)]),
+    (74, 0, [('au/pa', DARK_GREY)]),
+]
+
+
 def draw():
     c = Canvas()
     sea(c)
     c.sprite(*ANCHOR_AT, ANCHOR, INKS)
     font = fonts.load('ads_anchor')
-    c.text(4, 0, 'The', YELLOW)
     title(c, font, 'RUSTY', 3, 1)
     title(c, font, 'ANCHOR', 3, 7)
-    c.runs(2, 14, [('Skippered by sysop ', GREY), ('Lew "Captain" Harrow', WHITE)])
-    c.runs(2, 15, [('555-0117', YELLOW), (' ■ 2400/9600 bps ■ 24 hours, every day', WHITE)])
-    c.text(2, 16, "640 megs, 38 file areas, KiteNet's Outdoors echo", LIGHT_CYAN)
-    c.text(2, 17, "Doors: Sea Wolf's Revenge, Harbor Raider, Brig Poker", CYAN)
-    c.text(2, 19, 'Drop anchor tonight: first call gets 60 minutes', YELLOW)
-    c.text(74, 0, 'au/pa', DARK_GREY)
+    for col, row, runs in LOG:
+        c.runs(col, row, runs)
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, LINES, TWO_CLEARS, end_row=24).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run_drawing(PICTURE, draw)

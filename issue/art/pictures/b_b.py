@@ -13,9 +13,8 @@ from toolkit import fonts  # noqa: E402
 from toolkit.canvas import SINGLE, Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
                              LIGHT_CYAN, LIGHT_RED, RED, WHITE, YELLOW)
-from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
 from toolkit.paint import mix  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture, run_drawing  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('b/b.ans', Sauce('Midnight Foundry', 'Flux', 'Neon Cartel', '19920604'))
@@ -120,6 +119,22 @@ MOON = [
 ]
 
 
+# The words, where they stand: (column, row, runs of text and colour).
+SHIFT_LOG = [
+    (48, 10, [('─── ', DARK_GREY), ('the iron never sleeps', CYAN),
+              (' ───', DARK_GREY)]),
+    (44, 13, [('Sysop: ', GREY), ('Ingrid "Ingot" Salo', WHITE)]),
+    (44, 14, [('Dial ', GREY), ('555-0123', YELLOW), (', 2400/9600 bps', GREY)]),
+    (44, 15, [('Fires lit 10pm to 6am, every night', LIGHT_RED)]),
+    (44, 16, [('480 megs forged into 31 file areas', YELLOW)]),
+    (44, 17, [("KiteNet's Programmers' Pit echo", WHITE)]),
+    (44, 18, [('Doors: Iron Legion, Slag Heap,', GREY)]),
+    (51, 19, [('Blast Furnace Blackjack', GREY)]),
+    (13, 23, [('Strike while the iron is hot: call in after midnight!', YELLOW)]),
+    (72, 24, [('flux/nc', DARK_GREY)]),
+]
+
+
 def draw():
     c = Canvas()
     c.sprite(*MOON_AT, MOON, INKS)
@@ -129,25 +144,12 @@ def draw():
         c.pixel(x, y, colour)
     fonts.letter(c, fonts.load('ads_midnight'), 'MIDNIGHT', 3, 2,
                  [LIGHT_CYAN, LIGHT_CYAN, LIGHT_BLUE, LIGHT_BLUE, BLUE], gap=2)
-    c.runs(48, 10, [('─── ', DARK_GREY), ('the iron never sleeps', CYAN), (' ───', DARK_GREY)])
     cast(c, fonts.load('ads_foundry'), 'FOUNDRY', 3, 4)
     c.frame((42, 12, 79, 20), RED, style=SINGLE)
-    c.runs(44, 13, [('Sysop: ', GREY), ('Ingrid "Ingot" Salo', WHITE)])
-    c.runs(44, 14, [('Dial ', GREY), ('555-0123', YELLOW), (', 2400/9600 bps', GREY)])
-    c.text(44, 15, 'Fires lit 10pm to 6am, every night', LIGHT_RED)
-    c.text(44, 16, '480 megs forged into 31 file areas', YELLOW)
-    c.text(44, 17, "KiteNet's Programmers' Pit echo", WHITE)
-    c.text(44, 18, 'Doors: Iron Legion, Slag Heap,', GREY)
-    c.text(51, 19, 'Blast Furnace Blackjack', GREY)
-    c.text(13, 23, 'Strike while the iron is hot: call in after midnight!', YELLOW)
-    c.text(72, 24, 'flux/nc', DARK_GREY)
+    for col, row, runs in SHIFT_LOG:
+        c.runs(col, row, runs)
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, LINES, TWO_CLEARS, end_row=24).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run_drawing(PICTURE, draw)

@@ -13,9 +13,8 @@ from toolkit import fonts  # noqa: E402
 from toolkit.canvas import SINGLE, Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, CYAN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
                              LIGHT_CYAN, LIGHT_MAGENTA, MAGENTA, WHITE, YELLOW)
-from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
 from toolkit.paint import mix  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture, run_drawing  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('b/c.ans', Sauce('Starlight Exchange', 'Kid Nova', 'Neon Cartel', '19920603'))
@@ -94,6 +93,23 @@ METEOR = [(62, 47, WHITE), (63, 47, WHITE), (64, 46, LIGHT_CYAN), (65, 46, LIGHT
           (71, 44, BLUE), (72, 44, BLUE), (73, 43, BLUE), (75, 43, BLUE), (77, 42, BLUE)]
 
 
+# The words, where they stand: (column, row, runs of text and colour).
+NOTICE = [
+    (3, 11, [('- the trading post of the Larkspur Bend night sky -', CYAN)]),
+    (2, 12, [('─ ', BLUE), ('Trade files under the stars', LIGHT_CYAN), (' ', BLUE)]),
+    (2, 13, [('Sysop: ', GREY), ('Pete Varga', WHITE), (', stargazer', GREY)]),
+    (2, 14, [('555-0131', YELLOW), ('  2400/9600 bps  open 24 hours, all week', WHITE)]),
+    (2, 15, [('1,100 megs in 52 file areas, no upload ratios', LIGHT_CYAN)]),
+    (2, 16, [('KiteNet: Science Fiction, For Sale & Trade echoes', LIGHT_BLUE)]),
+    (2, 17, [('Doors: Galactic Trader, Nova Patrol, Orbit Bingo', LIGHT_CYAN)]),
+    (2, 18, [('Swap Meet board: buy, sell, trade used hardware', GREY)]),
+    (2, 19, [('Wish upon a modem: call tonight!', LIGHT_MAGENTA)]),
+    (2, 22, [('Telescope night: ', WHITE),
+             ('first Friday of the month, all callers welcome', CYAN)]),
+    (74, 24, [('kn/nc', DARK_GREY)]),
+]
+
+
 def draw():
     c = Canvas()
     c.sprite(*PLANET_AT, PLANET, INKS)
@@ -106,26 +122,11 @@ def draw():
     font = fonts.load('ads_starlight')
     chrome(c, font, 'STARLIGHT', 2, 1)
     chrome(c, font, 'EXCHANGE', 10, 6)
-    c.text(3, 11, '- the trading post of the Larkspur Bend night sky -', CYAN)
     c.frame((0, 12, 52, 20), BLUE, style=SINGLE)
-    c.runs(2, 12, [('─ ', BLUE), ('Trade files under the stars', LIGHT_CYAN), (' ', BLUE)])
-    c.runs(2, 13, [('Sysop: ', GREY), ('Pete Varga', WHITE), (', stargazer', GREY)])
-    c.runs(2, 14, [('555-0131', YELLOW), ('  2400/9600 bps  open 24 hours, all week', WHITE)])
-    c.text(2, 15, '1,100 megs in 52 file areas, no upload ratios', LIGHT_CYAN)
-    c.text(2, 16, 'KiteNet: Science Fiction, For Sale & Trade echoes', LIGHT_BLUE)
-    c.text(2, 17, 'Doors: Galactic Trader, Nova Patrol, Orbit Bingo', LIGHT_CYAN)
-    c.text(2, 18, 'Swap Meet board: buy, sell, trade used hardware', GREY)
-    c.text(2, 19, 'Wish upon a modem: call tonight!', LIGHT_MAGENTA)
-    c.runs(2, 22, [('Telescope night: ', WHITE), ('first Friday of the month, all callers welcome',
-                                                   CYAN)])
-    c.text(74, 24, 'kn/nc', DARK_GREY)
+    for col, row, runs in NOTICE:
+        c.runs(col, row, runs)
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, LINES, TWO_CLEARS, end_row=24).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run_drawing(PICTURE, draw)

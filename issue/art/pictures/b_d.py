@@ -14,9 +14,8 @@ from toolkit.canvas import Across, Canvas, smooth  # noqa: E402
 from toolkit.cells import FULL, LOWER, UPPER  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN,  # noqa: E402
                              LIGHT_GREEN, LIGHT_RED, RED, WHITE, YELLOW)
-from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
 from toolkit.paint import Ramp, mix  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture, run_drawing  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('b/d.ans', Sauce("The Dragon's Hoard", 'Sable', 'Lumen', '19920608'))
@@ -221,6 +220,24 @@ def banner(c, font, text, col, row, width):
 
 
 
+# The words, where they stand: (column, row, runs of text and colour).
+TERMS = [
+    (2, 0, [('─═ ', BROWN), ('The', YELLOW), (' ═─', BROWN)]),
+    (2, 8, [('Keeper of the hoard: sysop ', GREY), ('Morgan Tull', WHITE)]),
+    (2, 9, [('Dial ', GREY), ('555-0138', YELLOW), (' in Larkspur Bend, open 24 hours', GREY)]),
+    (2, 10, [('2400/9600 bps, all callers', GREY)]),
+    (2, 12, [('Treasure: ', BROWN), ('1,300 megs, 85 areas', YELLOW)]),
+    (2, 13, [('KiteNet mail and the echoes for', WHITE)]),
+    (2, 14, [('Role-Playing Games, Science Fiction', LIGHT_GREEN)]),
+    (2, 15, [("and the Writers' Corner", LIGHT_GREEN)]),
+    (2, 17, [("Doors: Wyrmslayer, Goldfang's Gambit,", LIGHT_CYAN)]),
+    (9, 18, [('Knights of Ember Keep, Tavern Trivia', LIGHT_CYAN)]),
+    (2, 20, [('Every upload earns gold for your purse!', YELLOW)]),
+    (2, 21, [('Enter the lair... if ye dare!', LIGHT_RED)]),
+    (68, 0, [('sable/lumen', DARK_GREY)]),
+]
+
+
 def draw():
     c = Canvas()
     hoard(c)
@@ -240,27 +257,11 @@ def draw():
         c.put(col, row, '*', WHITE, BROWN)
     font = fonts.load('ads_hoard')
     width = font.width("DRAGON'S HOARD")
-    c.runs(2, 0, [('─═ ', BROWN), ('The', YELLOW), (' ═─', BROWN)])
     banner(c, font, "DRAGON'S HOARD", (80 - width) // 2, 1, width)
-    c.runs(2, 8, [('Keeper of the hoard: sysop ', GREY), ('Morgan Tull', WHITE)])
-    c.runs(2, 9, [('Dial ', GREY), ('555-0138', YELLOW), (' in Larkspur Bend, open 24 hours', GREY)])
-    c.text(2, 10, '2400/9600 bps, all callers', GREY)
-    c.runs(2, 12, [('Treasure: ', BROWN), ('1,300 megs, 85 areas', YELLOW)])
-    c.text(2, 13, 'KiteNet mail and the echoes for', WHITE)
-    c.text(2, 14, 'Role-Playing Games, Science Fiction', LIGHT_GREEN)
-    c.text(2, 15, "and the Writers' Corner", LIGHT_GREEN)
-    c.text(2, 17, "Doors: Wyrmslayer, Goldfang's Gambit,", LIGHT_CYAN)
-    c.text(9, 18, 'Knights of Ember Keep, Tavern Trivia', LIGHT_CYAN)
-    c.text(2, 20, 'Every upload earns gold for your purse!', YELLOW)
-    c.text(2, 21, 'Enter the lair... if ye dare!', LIGHT_RED)
-    c.text(68, 0, 'sable/lumen', DARK_GREY)
+    for col, row, runs in TERMS:
+        c.runs(col, row, runs)
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, LINES, TWO_CLEARS, end_row=24).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run_drawing(PICTURE, draw)

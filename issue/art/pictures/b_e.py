@@ -15,9 +15,8 @@ from toolkit import fonts  # noqa: E402
 from toolkit.canvas import DOUBLE, Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, CYAN, DARK_GREY, GREEN, GREY, LIGHT_CYAN,  # noqa: E402
                              LIGHT_GREEN, LIGHT_MAGENTA, MAGENTA, WHITE, YELLOW)
-from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
 from toolkit.paint import mix  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture, run_drawing  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('b/e.ans', Sauce('Crystal Cavern', 'Mica', 'Cobalt Union', '19920609'))
@@ -140,7 +139,8 @@ GLOW = [(3, 7, '░'), (10, 7, '░'), (3, 8, '▒'), (10, 8, '▒'), (3, 9, '�
         (2, 8, '░'), (11, 8, '░'), (5, 6, '░'), (8, 6, '░'), (5, 11, '░'), (8, 11, '░')]
 # Crystals hanging from the roof in the corners: (left x, width, root y,
 # tip y), the point downward.
-HANGING = [(71, 3, 1, 9, 'violet'), (75, 2, 2, 7, 'violet'), (1, 2, 0, 6, 'green'), (3, 2, 1, 9, 'green')]
+HANGING = [(71, 3, 1, 9, 'violet'), (75, 2, 2, 7, 'violet'), (1, 2, 0, 6, 'green'),
+           (3, 2, 1, 9, 'green')]
 # Points of light on the crystals' faces.
 GLINTS = [(9, 16, GREEN), (13, 19, GREEN), (5, 21, GREEN), (16, 22, GREEN), (11, 14, GREEN),
           (7, 18, GREEN), (70, 16, MAGENTA), (66, 19, MAGENTA), (74, 20, MAGENTA),
@@ -161,6 +161,23 @@ def hanging(c, left, width, root, tip, faces):
         else:
             for i in range(width):
                 c.pixel(left + i, y, lit if i < lit_cols else dark)
+
+
+# The words, where they stand: (column, row, runs of text and colour).
+CLAIM = [
+    (20, 13, [('- where the finest shareware is mined -', CYAN)]),
+    (26, 14, [('╡ ', MAGENTA), ('the cave is always open', WHITE), (' ╞', MAGENTA)]),
+    (22, 15, [('Sysop: ', GREY), ('Jo Ellery', WHITE), (', chief spelunker', GREY)]),
+    (22, 16, [('555-0145', YELLOW), (', Kettle Rock', GREY), (' ■ ', MAGENTA),
+              ('open 24 hours', WHITE)]),
+    (22, 17, [('2400/9600 bps, new callers welcome', YELLOW)]),
+    (22, 18, [('Gemstones: 850 megs, 60 file areas', LIGHT_CYAN)]),
+    (22, 19, [('KiteNet: the Shareware Authors echo', LIGHT_MAGENTA)]),
+    (22, 20, [('Doors: Deep Delve, Geode Rush,', GREY)]),
+    (29, 21, [('Lantern Lost, Stalag-Might', GREY)]),
+    (22, 22, [('Dig deep: 90 minutes, every day!', WHITE)]),
+    (50, 23, [('mica/cu', DARK_GREY)]),
+]
 
 
 def draw():
@@ -190,26 +207,11 @@ def draw():
         c.put(col, row, ch, YELLOW)
     for col, row, face in GLINTS:
         c.put(col, row, '∙', WHITE, face)
-    c.text(20, 13, '- where the finest shareware is mined -', CYAN)
     c.frame((20, 14, 59, 23), MAGENTA, style=DOUBLE)
-    c.runs(26, 14, [('╡ ', MAGENTA), ('the cave is always open', WHITE), (' ╞', MAGENTA)])
-    c.runs(22, 15, [('Sysop: ', GREY), ('Jo Ellery', WHITE), (', chief spelunker', GREY)])
-    c.runs(22, 16, [('555-0145', YELLOW), (', Kettle Rock', GREY), (' ■ ', MAGENTA),
-                    ('open 24 hours', WHITE)])
-    c.text(22, 17, '2400/9600 bps, new callers welcome', YELLOW)
-    c.text(22, 18, 'Gemstones: 850 megs, 60 file areas', LIGHT_CYAN)
-    c.text(22, 19, 'KiteNet: the Shareware Authors echo', LIGHT_MAGENTA)
-    c.text(22, 20, 'Doors: Deep Delve, Geode Rush,', GREY)
-    c.text(29, 21, 'Lantern Lost, Stalag-Might', GREY)
-    c.text(22, 22, 'Dig deep: 90 minutes, every day!', WHITE)
-    c.text(50, 23, 'mica/cu', DARK_GREY)
+    for col, row, runs in CLAIM:
+        c.runs(col, row, runs)
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, LINES, TWO_CLEARS, end_row=24).data, grid
-
-
 if __name__ == '__main__':
-    run(PICTURE, build)
+    run_drawing(PICTURE, draw)

@@ -23,7 +23,7 @@ import tempfile
 from typing import NamedTuple
 
 from . import verify
-from .encode import EncodingError
+from .encode import LINES, TWO_CLEARS, EncodingError, encode
 from .sauce import Sauce, signed
 
 ART = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
@@ -122,3 +122,17 @@ def run(picture, build):
     with open(target, 'wb') as f:
         f.write(data)
     print('%s: %d bytes, written' % (name, len(screen)))
+
+
+def drawing(picture, draw):
+    """The build for the common case: draw() returns one canvas, written
+    row by row after two clears, ending on the picture's end row (24 where
+    it may end anywhere but 25)."""
+    def build(size):
+        grid = draw().cells()
+        return encode(grid, size, LINES, TWO_CLEARS, end_row=picture.end_row or 24).data, grid
+    return build
+
+
+def run_drawing(picture, draw):
+    run(picture, drawing(picture, draw))
