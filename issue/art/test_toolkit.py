@@ -227,10 +227,7 @@ class Fitting(unittest.TestCase):
 
 class Lettering(unittest.TestCase):
     def test_letters_share_a_baseline_and_never_touch(self):
-        names = sorted(f[:-len('.font')] for f in os.listdir(fonts.FONTS) if f.endswith('.font'))
-
-        names = sorted(os.path.basename(f)[:-5] for f in os.listdir(fonts.FONTS)
-                       if f.endswith('.font'))
+        names = sorted(n[:-len('.font')] for n in os.listdir(fonts.FONTS) if n.endswith('.font'))
         self.assertIn('bayou', names)
         for name in names:
             font = fonts.load(name)
@@ -300,6 +297,25 @@ class Lettering(unittest.TestCase):
         self.assertEqual(shadow, {(x + 1, y + 1) for x, y in bottom} - {(x, y) for x, y in bottom})
         gap = 10 + font.width('E')            # the column between the letters
         self.assertTrue(all(ink[gap, y] == BLACK for y in range(4, 4 + font.height)))
+
+    def test_a_box_shadow_lies_right_of_and_under_each_letter_only(self):
+        c = Canvas()
+        font = fonts.load('bayou')                     # seven pixels: rows 1 to 4 from y 3
+        fonts.letter(c, font, 'BY', 10, 3, YELLOW, gap=2, box_shadow=('░', lambda row: row))
+        b, y = len(font.glyph('B')[0]), len(font.glyph('Y')[0])
+        right = {10 + b, 10 + b + 2 + y}
+        shade = {pos: cell for pos, (cell, _) in c.hand.items()}
+        expected = {(col, row) for col in right for row in range(2, 6)}
+        expected |= {(col, 5) for col in range(11, 10 + b)}
+        expected |= {(col, 5) for col in range(10 + b + 3, 10 + b + 2 + y)}
+        self.assertEqual(set(shade), expected)
+        self.assertTrue(all(cell.ch == '░' and cell.fg == row
+                            for (_, row), cell in shade.items()))
+        fitted = c.cells()
+        letters = {(col, row) for col in range(80) for row in range(25)
+                   if fitted[col, row].ch != ' ' and (col, row) not in shade}
+        self.assertEqual({row for _, row in letters}, {1, 2, 3, 4})
+        self.assertFalse(letters & set(shade))
 
     def test_a_glyph_of_the_wrong_height_is_refused(self):
         with tempfile.TemporaryDirectory() as d:

@@ -137,7 +137,7 @@ def floor_shadow(font, text, gap=1, slant=0.0, dx=1):
 
 def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
            shadow_offset=(1, 1), cell_shadow=None, open_counters=False, foot=None,
-           slant=0.0):
+           slant=0.0, box_shadow=None):
     """Set text in a pixel font on the canvas, its top-left pixel at x, y:
     shadow (an ink) first, offset down and right, where no letter covers
     it (and, with open_counters, not in the holes the letters enclose, so
@@ -146,14 +146,28 @@ def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
     edge).  cell_shadow (character, colour or function of the row giving
     it) puts the shadow on whole cells instead, one cell down and right of
     the letters' cells: in the letters' own colour it costs no colour
-    change.  foot (an ink) is the shadow the letters drop on the ground
-    only: a pixel under each pixel of their bottom row, one to the right,
-    where no letter is; it keeps the gaps between the letters open and
-    costs a row, not a colour change in every row.  slant: an italic (see
-    slanted).  Returns the x after."""
+    change.  box_shadow (the same) shades only the column right of each
+    letter's cells and the row under them, so the shadow never falls into
+    a counter; it takes the gap after each letter, so give it a gap of two.
+    foot (an ink) is the shadow the letters drop on the ground only: a
+    pixel under each pixel of their bottom row, one to the right, where no
+    letter is; it keeps the gaps between the letters open and costs a row,
+    not a colour change in every row.  slant: an italic (see slanted).
+    Returns the x after."""
     if font.kind != 'pixels':
         raise ValueError('font %s is not a pixel font' % font.name)
     inked = slanted(font, text, gap, slant)
+    if box_shadow is not None:
+        ch, colour = box_shadow
+        top, bottom = y // 2, (y + font.height - 1) // 2
+        left = x
+        for c in text:
+            width = len(font.glyph(c)[0])
+            cells = [(left + width, row) for row in range(top + 1, bottom + 2)]
+            cells += [(col, bottom + 1) for col in range(left + 1, left + width)]
+            for col, row in cells:
+                canvas.put(col, row, ch, colour(row) if callable(colour) else colour)
+            left += width + gap
     if cell_shadow is not None:
         ch, colour = cell_shadow
         covered = {(x + px, (y + py) // 2) for px, py in inked}

@@ -159,3 +159,17 @@ def run(picture, build):
     with open(target, 'wb') as f:
         f.write(data)
     print('%s: %d bytes, written' % (name, len(screen)))
+
+
+def drawing(picture, draw):
+    """The build for the common case: draw() returns one canvas, written
+    row by row after two clears, ending on the picture's end row (24 where
+    it may end anywhere but 25)."""
+    def build(size):
+        grid = draw().cells()
+        return encode(grid, size, LINES, TWO_CLEARS, end_row=picture.end_row or 24).data, grid
+    return build
+
+
+def run_drawing(picture, draw):
+    run(picture, drawing(picture, draw))

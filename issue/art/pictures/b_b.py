@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+"""NewsStand ad B, Midnight Foundry (b/b.ans), by Flux of Neon Cartel.
+
+An anvil on its stump with a bar drawn white-hot from the fire lying on its
+face, sparks flying off it into the dark; MIDNIGHT in cold letters over
+FOUNDRY cast in glowing iron; the board's shift log beside the anvil.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from toolkit import fonts  # noqa: E402
+from toolkit.canvas import SINGLE, Canvas  # noqa: E402
+from toolkit.colours import (BLACK, BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
+                             LIGHT_CYAN, LIGHT_RED, RED, WHITE, YELLOW)
+from toolkit.paint import mix  # noqa: E402
+from toolkit.picture import Picture, run_drawing  # noqa: E402
+from toolkit.sauce import Sauce  # noqa: E402
+
+PICTURE = Picture('b/b.ans', Sauce('Midnight Foundry', 'Flux', 'Neon Cartel', '19920604'))
+
+# The anvil on its stump, pixel by pixel (a column and half a row each, from
+# ANVIL_AT), its horn to the left, lit from above by the fire: the bar on
+# its face Y yellow and W white at the heart, O orange at the ends, glowing Y
+# on the face under it; W white along the face, L grey, m a grey between, D
+# dark grey down the front and under the horn; the stump b brown with g its
+# grooves.  Edges against the black are W or D, never L, so a row changes
+# colour as seldom as it can.
+ANVIL_AT = (2, 26)
+ANVIL = [
+    "....................................",
+    "................OYYWWWWYYO..........",
+    "..WWWWWWWWWWWWWWYYYYYYYYYYWWWWWWWWW.",
+    ".WWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLD",
+    "DDLLLLLLLLmmmmmmmmmmmmmmmmmmmmmmmmmD",
+    "..DDDDDDDDmmmmmmmmmmmmmmmmmmmmmmmmmD",
+    ".....DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
+    ".........DDDDDDDDDDDDDDDDDDDDDDDDDD.",
+    ".............DDDDDDDDDDDDDDDDDD.....",
+    "..............DDDDDDDDDDDDDDDD......",
+    "..............DDDDDDDDDDDDDDDD......",
+    ".............DDDDDDDDDDDDDDDDDD.....",
+    "..........LLLLLLLLLLLLLLLLLLLLLLLD..",
+    "........DDDDDDDDDDDDDDDDDDDDDDDDDDD.",
+    "............bbbgbbbbbbgbbbbbbgbbbb..",
+    "............bbbgbbbbbbgbbbbbbgbbbb..",
+    "............bbbbgbbbbbgbbbbbgbbbbb..",
+    "............bbbbgbbbbbgbbbbbgbbbbb..",
+    "............bbbbgbbbbbbgbbbbgbbbbb..",
+    "............bbbbgbbbbbbgbbbbgbbbbb..",
+]
+INKS = {'W': WHITE, 'L': GREY, 'D': DARK_GREY, 'm': mix(DARK_GREY, GREY, 2),
+        'Y': YELLOW, 'O': LIGHT_RED, 'R': RED, 'b': BROWN, 'g': mix(BLACK, BROWN, 2)}
+
+# FOUNDRY: the letters glow from white at the top to orange at the foot;
+# under and beside each one its depth in dark red, as if cast.
+FOUNDRY_ROWS = [WHITE, YELLOW, YELLOW, LIGHT_RED, LIGHT_RED]
+DEPTH = RED
+
+# Sparks off the bar, pixel by pixel in five arcs: white and yellow where
+# they leave it, cooling to red as they fly.  They stay in the open dark
+# between the anvil and FOUNDRY.
+SPARKS = [
+    # up and to the left, long and low
+    (21, 25, YELLOW), (20, 25, YELLOW), (18, 24, LIGHT_RED), (17, 24, LIGHT_RED), (14, 23, RED),
+    (12, 23, RED), (9, 24, RED),
+    # up and to the left, steep
+    (22, 24, YELLOW), (21, 23, YELLOW), (20, 22, LIGHT_RED), (19, 21, RED),
+    # straight up
+    (24, 24, WHITE), (24, 22, YELLOW), (25, 21, LIGHT_RED),
+    # up and to the right, steep
+    (26, 24, YELLOW), (27, 23, YELLOW), (29, 22, LIGHT_RED), (30, 21, RED),
+    # up and to the right, long and low
+    (27, 25, YELLOW), (29, 24, LIGHT_RED), (30, 24, LIGHT_RED), (33, 23, RED), (36, 23, RED),
+    (38, 24, RED),
+]
+
+
+def cast(c, font, text, col, row):
+    """The letters in the colours of their rows on the depth's red, which
+    shows one cell down and right of them where they leave it open."""
+    cells = font.layout(text, gap=2)
+    taken = {(x, y) for x, y, _ in cells}
+    for x, y, ch in cells:
+        c.put(col + x, row + y, ch, FOUNDRY_ROWS[y], DEPTH)
+    for x, y, _ in cells:
+        if (x + 1, y + 1) not in taken:
+            c.put(col + x + 1, row + y + 1, ' ', GREY, DEPTH)
+
+
+# The hammer, set down against the stump: its head of steel, its handle of
+# hickory running down to the floor.
+HAMMER_AT = (36, 36)
+HAMMER = [
+    ".WWWL",
+    ".LLLD",
+    ".DDDD",
+    "..b..",
+    "..b..",
+    "...b.",
+    "...b.",
+    "....b",
+    "....b",
+    "....b",
+]
+
+# A thin old moon, low in the east: the one cold light in the picture.
+MOON_AT = (70, 1)
+MOON = [
+    "...WWW.",
+    ".WWWW..",
+    "WWWW...",
+    "WWW....",
+    "WWW....",
+    "WWW....",
+    "WWWW...",
+    ".WWWW..",
+    "...WWW.",
+]
+
+
+# The words, where they stand: (column, row, runs of text and colour).
+SHIFT_LOG = [
+    (48, 10, [('─── ', DARK_GREY), ('the iron never sleeps', CYAN),
+              (' ───', DARK_GREY)]),
+    (44, 13, [('Sysop: ', GREY), ('Ingrid "Ingot" Salo', WHITE)]),
+    (44, 14, [('Dial ', GREY), ('555-0123', YELLOW), (', 2400/9600 bps', GREY)]),
+    (44, 15, [('Fires lit 10pm to 6am, every night', LIGHT_RED)]),
+    (44, 16, [('480 megs forged into 31 file areas', YELLOW)]),
+    (44, 17, [("KiteNet's Programmers' Pit echo", WHITE)]),
+    (44, 18, [('Doors: Iron Legion, Slag Heap,', GREY)]),
+    (51, 19, [('Blast Furnace Blackjack', GREY)]),
+    (13, 23, [('Strike while the iron is hot: call in after midnight!', YELLOW)]),
+    (72, 24, [('flux/nc', DARK_GREY)]),
+]
+
+
+def draw():
+    c = Canvas()
+    c.sprite(*MOON_AT, MOON, INKS)
+    c.sprite(*HAMMER_AT, HAMMER, INKS)
+    c.sprite(*ANVIL_AT, ANVIL, INKS)
+    for x, y, colour in SPARKS:
+        c.pixel(x, y, colour)
+    fonts.letter(c, fonts.load('ads_midnight'), 'MIDNIGHT', 3, 2,
+                 [LIGHT_CYAN, LIGHT_CYAN, LIGHT_BLUE, LIGHT_BLUE, BLUE], gap=2)
+    cast(c, fonts.load('ads_foundry'), 'FOUNDRY', 3, 4)
+    c.frame((42, 12, 79, 20), RED, style=SINGLE)
+    for col, row, runs in SHIFT_LOG:
+        c.runs(col, row, runs)
+    return c
+
+
+if __name__ == '__main__':
+    run_drawing(PICTURE, draw)

@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""NewsStand ad C, Starlight Exchange (b/c.ans), by Kid Nova of Neon Cartel.
+
+A ringed planet, lit from the upper left, hangs in a starry sky, its ring
+passing behind it and across its face; STARLIGHT EXCHANGE in chrome letters
+over the trading post's notice board.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from toolkit import fonts  # noqa: E402
+from toolkit.canvas import SINGLE, Canvas  # noqa: E402
+from toolkit.colours import (BLACK, BLUE, CYAN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
+                             LIGHT_CYAN, LIGHT_MAGENTA, MAGENTA, WHITE, YELLOW)
+from toolkit.paint import mix  # noqa: E402
+from toolkit.picture import Picture, run_drawing  # noqa: E402
+from toolkit.sauce import Sauce  # noqa: E402
+
+PICTURE = Picture('b/c.ans', Sauce('Starlight Exchange', 'Kid Nova', 'Neon Cartel', '19920603'))
+
+CHROME = [WHITE, LIGHT_CYAN, LIGHT_MAGENTA, MAGENTA]
+
+# The planet and its ring, pixel by pixel (a column and half a row each, from
+# PLANET_AT), lit from the upper left: the globe in bands around its bright
+# spot, M light magenta, h light magenta over magenta, m magenta, k magenta
+# over blue, b blue, d blue going into the black at the far limb; the ring
+# C light cyan where the light reaches it, c cyan in the globe's shadow and
+# where it passes behind.  The ring's far half shows only beside the globe,
+# its near half runs across the globe's face.  The stars use the same inks,
+# W white at their hearts.
+PLANET_AT = (53, 24)
+PLANET = [
+    "...........................",
+    "...........................",
+    "...........................",
+    "..........mmmmmmb..........",
+    "........mhhhhhmmmkb........",
+    ".......mmhhhhhmmmkbb.......",
+    "......mhhMMMMhhmmkkbb......",
+    "....ccmhhMMMMhhmmkkbbccc...",
+    "..cccmhhMMMMMhhmmkkbbbcccc.",
+    ".ccc.mhhMMMMMhhmmkkbbb..ccc",
+    ".c...mhhhhhhhmmmkkbbbd....c",
+    ".C...mhhhhhhhmmmkkbbbd....c",
+    ".CCC.mmmmmmmmmmkkbbbbb..ccc",
+    "..CCCCCCCmmmmmmkkbbccccccc.",
+    "....CCCCCCCCCCCCCCCccccc...",
+    "......bbbCCCCCCCCCCbb......",
+    ".......bbbbbbbbbdddb.......",
+    "........bbbbbbbbddd........",
+    ".........bbbbbbbbb.........",
+]
+INKS = {'M': LIGHT_MAGENTA, 'h': mix(LIGHT_MAGENTA, MAGENTA, 2), 'm': MAGENTA,
+               'k': mix(MAGENTA, BLUE, 2), 'b': BLUE, 'd': mix(BLUE, BLACK, 2),
+               'C': LIGHT_CYAN, 'c': CYAN, 'W': WHITE}
+
+
+def chrome(c, font, text, col, row):
+    """Chrome: white where it faces the sky, cyan, then the horizon's
+    magentas; each letter casts a shade of its own colours."""
+    paint = [CHROME[y // 2] for y in range(font.height)]
+    fonts.letter(c, font, text, col, 2 * row, paint, gap=2,
+                 box_shadow=('░', lambda r: CHROME[min(r - row, 3)]))
+
+
+# The sky: stars where nothing else is, a few bright, most faint.
+STARS = [(1, 0, '.', GREY), (14, 0, '∙', WHITE), (31, 0, '.', DARK_GREY), (45, 0, '·', GREY),
+         (58, 0, '.', GREY), (66, 0, '∙', LIGHT_CYAN), (79, 0, '.', DARK_GREY),
+         (5, 8, '∙', GREY), (76, 9, '.', GREY),
+         (58, 11, '.', DARK_GREY), (63, 11, '∙', GREY), (74, 11, '·', LIGHT_BLUE),
+         (55, 14, '.', DARK_GREY), (54, 20, '∙', GREY),
+         (57, 23, '·', LIGHT_BLUE), (69, 23, '.', DARK_GREY), (78, 23, '∙', WHITE),
+         (1, 23, '.', GREY), (33, 24, '.', DARK_GREY), (22, 24, '∙', GREY), (47, 23, '.', GREY),
+         (69, 0, '·', GREY), (64, 24, '·', DARK_GREY)]
+# A bright star low over the rim of the sky, four rays and its glow.
+SPARKLE_AT = (72, 0)
+SPARKLE = [
+    "...c...",
+    "...C...",
+    "...W...",
+    "cCWWWCc",
+    "...C...",
+    "...c...",
+    "...c...",
+]
+GLINT_AT = (55, 24)
+GLINT = [".c.", "CWC", ".c."]
+
+# A shooting star falling toward the horizon: make a wish.
+METEOR = [(62, 47, WHITE), (63, 47, WHITE), (64, 46, LIGHT_CYAN), (65, 46, LIGHT_CYAN),
+          (66, 46, LIGHT_CYAN), (67, 45, CYAN), (68, 45, CYAN), (69, 45, CYAN), (70, 44, CYAN),
+          (71, 44, BLUE), (72, 44, BLUE), (73, 43, BLUE), (75, 43, BLUE), (77, 42, BLUE)]
+
+
+# The words, where they stand: (column, row, runs of text and colour).
+NOTICE = [
+    (3, 11, [('- the trading post of the Larkspur Bend night sky -', CYAN)]),
+    (2, 12, [('─ ', BLUE), ('Trade files under the stars', LIGHT_CYAN), (' ', BLUE)]),
+    (2, 13, [('Sysop: ', GREY), ('Pete Varga', WHITE), (', stargazer', GREY)]),
+    (2, 14, [('555-0131', YELLOW), ('  2400/9600 bps  open 24 hours, all week', WHITE)]),
+    (2, 15, [('1,100 megs in 52 file areas, no upload ratios', LIGHT_CYAN)]),
+    (2, 16, [('KiteNet: Science Fiction, For Sale & Trade echoes', LIGHT_BLUE)]),
+    (2, 17, [('Doors: Galactic Trader, Nova Patrol, Orbit Bingo', LIGHT_CYAN)]),
+    (2, 18, [('Swap Meet board: buy, sell, trade used hardware', GREY)]),
+    (2, 19, [('Wish upon a modem: call tonight!', LIGHT_MAGENTA)]),
+    (2, 22, [('Telescope night: ', WHITE),
+             ('first Friday of the month, all callers welcome', CYAN)]),
+    (74, 24, [('kn/nc', DARK_GREY)]),
+]
+
+
+def draw():
+    c = Canvas()
+    c.sprite(*PLANET_AT, PLANET, INKS)
+    for col, row, ch, colour in STARS:
+        c.put(col, row, ch, colour)
+    c.sprite(*SPARKLE_AT, SPARKLE, INKS)
+    c.sprite(*GLINT_AT, GLINT, INKS)
+    for x, y, colour in METEOR:
+        c.pixel(x, y, colour)
+    font = fonts.load('ads_starlight')
+    chrome(c, font, 'STARLIGHT', 2, 1)
+    chrome(c, font, 'EXCHANGE', 10, 6)
+    c.frame((0, 12, 52, 20), BLUE, style=SINGLE)
+    for col, row, runs in NOTICE:
+        c.runs(col, row, runs)
+    return c
+
+
+if __name__ == '__main__':
+    run_drawing(PICTURE, draw)
