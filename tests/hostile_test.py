@@ -23,7 +23,7 @@ import tempfile
 import time
 import unittest
 
-from pty_reader import COOKED, ENTER_SCREEN, F2, LEAVE_SCREEN, ReaderTest, Setup, configure
+from pty_reader import ENTER_SCREEN, F2, LEAVE_SCREEN, ReaderTest, Setup, configure
 
 
 class Floods(ReaderTest):

@@ -14,8 +14,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import house  # noqa: E402
 from toolkit.canvas import DOUBLE, Canvas  # noqa: E402
-from toolkit.colours import (BLACK, BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
-                             LIGHT_CYAN, LIGHT_RED, RED, WHITE, YELLOW)
+from toolkit.colours import (BLACK, BLUE, BROWN, CYAN, DARK_GREY, GREY,  # noqa: E402
+                             LIGHT_RED, RED, WHITE, YELLOW)
 from toolkit.encode import BLACK_CLEAR, POSITIONS, encode  # noqa: E402
 from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402

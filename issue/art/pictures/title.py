@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import house, scattered  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLACK, BLUE, CYAN, DARK_GREY, GREY, LIGHT_GREEN,  # noqa: E402
+from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_GREEN,  # noqa: E402
                              LIGHT_RED, WHITE, YELLOW)
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
