@@ -35,7 +35,7 @@ DOUBLE_LINE_CP437 = b"\xcd"
 DOUBLE_LINE_UTF8 = "═".encode()
 # The title is drawn letter by letter, out of order: of its words, this one
 # comes whole.
-TITLE = b"BULLETIN"
+TITLE = b"ELECTRONIC"
 MASTHEAD = b"How to reach us"
 COVER = b"Larkspur Bend"
 SECTION = b"Return to Page One"
