@@ -344,6 +344,35 @@ class CellSprites(unittest.TestCase):
         with self.assertRaisesRegex(ValueError, 'row 1: 2 glyphs, 3 inks'):
             Canvas().cell_sprite(0, 0, ['ab', 'cd'], ['gg', 'ggg'], {'g': GREEN})
 
+    def test_keys_stand_for_the_cells_of_their_legend_and_dots_are_left_alone(self):
+        legend = {'T': ('▀', WHITE, GREY), 'o': ('∙', BROWN, GREY)}
+        c = Canvas()
+        c.put(1, 1, 'x', YELLOW)
+        c.keyed(0, 0, ['TT', 'o.'], legend)
+        self.assertEqual([c.hand[p][0] for p in ((0, 0), (1, 0), (0, 1), (1, 1))],
+                         [Cell('▀', WHITE, GREY)] * 2 + [Cell('∙', BROWN, GREY), Cell('x', YELLOW)])
+        with self.assertRaisesRegex(KeyError, "row 1: no cell for key 'q'"):
+            c.keyed(0, 0, ['T', 'q'], legend)
+
+    def test_a_keyed_font_sets_its_letters_apart_in_the_legend_s_cells(self):
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, 'keys.font'), 'w', encoding='utf-8') as f:
+                f.write('kind cells\nheight 2\nglyph I\nT\no\n\nglyph L\nT.\noo\n')
+            saved, fonts.FONTS = fonts.FONTS, d
+            try:
+                font = fonts.load('keys')
+            finally:
+                fonts.FONTS = saved
+        legend = {'T': ('▀', WHITE, GREY), 'o': ('▄', BROWN, GREY)}
+        c = Canvas()
+        self.assertEqual(fonts.keyed(c, font, 'LI', 3, 5, legend, gap=2), 3 + 2 + 2 + 1)
+        self.assertEqual({pos: cell for pos, (cell, _) in c.hand.items()},
+                         {(3, 5): Cell('▀', WHITE, GREY), (3, 6): Cell('▄', BROWN, GREY),
+                          (4, 6): Cell('▄', BROWN, GREY), (7, 5): Cell('▀', WHITE, GREY),
+                          (7, 6): Cell('▄', BROWN, GREY)})
+        with self.assertRaisesRegex(KeyError, "no cell for key 'o'"):
+            fonts.keyed(c, font, 'I', 0, 0, {'T': legend['T']})
+
 
 class Menus(unittest.TestCase):
     def test_items_are_drawn_as_a_list_with_their_notes(self):

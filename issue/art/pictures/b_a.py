@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """NewsStand ad A, The Rusty Anchor (b/a.ans), by Aurelian of Prism Arts.
 
-A ship's anchor hangs on its chain over a running sea, lit from the upper
-left, rust bleeding from its joints; THE RUSTY ANCHOR in rust-iron letters
-beside it, the board's log below them.
+A ship's anchor lowered on its chain into a night sea, lit from the upper
+left; RUSTY ANCHOR in riveted iron plates with the rust running from their
+rivets; the board's log below them.
 """
 import os
 import sys
@@ -11,117 +11,131 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
-                             LIGHT_CYAN, RED, WHITE, YELLOW)
+from toolkit.colours import (BLACK, BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
+                             LIGHT_CYAN, WHITE, YELLOW)
 from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, run_drawing  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('b/a.ans', Sauce('The Rusty Anchor', 'Aurelian', 'Prism Arts', '19920602'))
 
-# The anchor, pixel by pixel (a column and half a row each, from ANCHOR_AT),
-# lit from the upper left: W white where the light strikes, L grey, D dark
-# grey on the sides turned away and along the edges, m a grey between on the
-# shank's round; rust in r brown, running to p and q (brown fading into the
-# dark grey) down the shank under the stock and at the crown.  Where an
-# edge meets the black the pixel is W or D, never L, so a row of the anchor
-# changes colours as seldom as it can.
-ANCHOR_AT = (52, 2)
+# The iron of the letters, cell by cell: the plate grey, its top edge
+# catching the light, its right-hand and lower edges and its rivets gone to
+# rust, and rust run down from the rivets in shades of brown on the grey.
+# All but the lit edge share one attribute, so a row of letters changes
+# colour once.
+IRON = {
+    'T': ('▀', WHITE, GREY), 'F': ('█', GREY, BLACK), 'o': ('∙', BROWN, GREY),
+    'D': ('▐', BROWN, GREY), 'B': ('▄', BROWN, GREY),
+    'w': ('▄', WHITE, BLACK), 'd': ('▀', BROWN, BLACK),
+    'R': ('▒', BROWN, GREY), 'r': ('░', BROWN, GREY), 's': ('▓', BROWN, GREY),
+}
+
+# The anchor on its chain, pixel by pixel from ANCHOR_AT, lit from the
+# upper left: W white where the light strikes, g grey, d dark grey on the
+# sides turned away; r R q rust run down the shank from under the stock,
+# brown going dark.  No cell holds grey over black or white over dark grey,
+# so every cell is a bright colour on grey or on black (cheap to write).
+# Its crown goes under the sea's first row.
+ANCHOR_AT = (54, 0)
 ANCHOR = [
-    ".............m.............",
-    ".............m.............",
-    "............WWD............",
-    "............W.D............",
-    "............W.D............",
-    "............LDD............",
-    ".............m.............",
-    ".............m.............",
-    "...........WWWDD...........",
-    "..........WL...DD..........",
-    ".........WL.....LD.........",
-    ".........WL.....LD.........",
-    ".........WL.....LD.........",
-    ".........WL.....LD.........",
-    "..........DL...LD..........",
-    "...........DDDDD...........",
-    "WWWWWWWWWLLLLLLLLLLLLLLLLLD",
-    "WLLLLLLLLLLLLLLLLLLLLLLLLLD",
-    "DDDDDDDDDDDDDDDDDDDDDDDDDDD",
-    "............LLr............",
-    "............Lmr............",
-    ".W..........Lmr..........D.",
-    ".WL.........Lmp.........LD.",
-    ".WLD........Lmp........WDD.",
-    "WLLLD.......Lmq.......WLDDD",
-    "WLLLLD......Lmq......WLLDDD",
-    ".WLLLD......LmD......WLLDD.",
-    "..WLLD......LmD......WLDD..",
-    "..WLDD......LmD......WLDD..",
-    "..WLD.......LmD.......WLD..",
-    "..WLD.......LmD.......WLD..",
-    "...WLD......LmD......WLD...",
-    "...WLD......LmD......WLD...",
-    "....WLD.....LmD.....WLD....",
-    "....DLLD....LmD....WLDD....",
-    ".....DWLD...LmD...WLDD.....",
-    "......DLLLDLLmDLWLLDD......",
-    ".......DDWLLLmLLLLDD.......",
-    "........DDDLLmLLpDD........",
-    "..........DDLmDDp..........",
-    "............DDD............",
+    "............gd...........",
+    "............gd...........",
+    "...........WWWd..........",
+    "...........W..d..........",
+    "...........W..d..........",
+    "...........Wddd..........",
+    "............gd...........",
+    "............gd...........",
+    "...........WWWd..........",
+    "...........W..d..........",
+    "...........W..d..........",
+    "...........Wddd..........",
+    "............gd...........",
+    "............gd...........",
+    "..........WWWWdd.........",
+    ".........Wg....gd........",
+    "........Wg......gd.......",
+    "........Wg......gd.......",
+    ".........Wd....dd........",
+    "..........dddddd.........",
+    "............gd...........",
+    "............gd...........",
+    "WWWWWWWWWWWWWWWWWWWWWWWWd",
+    "Wgggggggggggggggggggggggd",
+    "ddddddddddddddddddddddddd",
+    "............rd...........",
+    "............Rd...........",
+    "............Rd...........",
+    ".W..........qd.........d.",
+    ".W..........qd.........d.",
+    "Wgd.........gd........ggd",
+    "Wgd.........gd........ggd",
+    "Wggd........gd.......gggd",
+    "Wggd........gd.......gggd",
+    "Wgggd.......gd......ggggd",
+    "Wgggd.......gd......ggggd",
+    ".Wgd........gd.......ggd.",
+    ".Wgd........gd.......ggd.",
+    ".Wgd........gd.......ggd.",
+    ".Wggd.......gd......Wggd.",
+    "..Wgd.......gd......Wgd..",
+    "..Wggd......gd.....Wggd..",
+    "...Wggd.....gd....gggd...",
+    "...WWggd....gd...Wggdd...",
+    "....ddWggWWWgdWWggdd.....",
+    ".......ddggggggggdd......",
+    "........ddgggggggd.......",
+    "...........ddgdd.........",
+    ".............d...........",
 ]
-INKS = {'W': WHITE, 'L': GREY, 'D': DARK_GREY, 'm': mix(DARK_GREY, GREY, 2),
-        'r': BROWN, 'p': mix(DARK_GREY, BROWN, 2), 'q': mix(DARK_GREY, BROWN, 3)}
-
-# The letters' bands, a cell row each: the lit top edge, then rust going
-# dark toward the foot.  Each letter casts a shadow of shade cells in the
-# colour of its row, to its right and under it.
-TITLE_ROWS = [YELLOW, BROWN, BROWN, RED, RED]
+INKS = {'W': WHITE, 'g': GREY, 'd': DARK_GREY,
+        'r': BROWN, 'R': mix(DARK_GREY, BROWN, 1), 'q': mix(DARK_GREY, BROWN, 2)}
 
 
-def title(c, font, text, col, row):
-    """The letters' top pixels fall in the lower half of the row, a line of
-    light on their own; the shadow fills the five rows below it."""
-    paint = [TITLE_ROWS[(y + 1) // 2] for y in range(font.height)]
-    fonts.letter(c, font, text, col, 2 * row + 1, paint, gap=2,
-                 box_shadow=('░', lambda r: TITLE_ROWS[min(r - row, 4)]))
+# Rust run down from the rivets, letter by letter, over the rivet below:
+# (column, row, key).
+RUST = [(6, 3, 'R'), (6, 4, 'r'), (14, 3, 'R'), (14, 4, 'r'), (28, 3, 'R'), (28, 4, 'r'),
+        (2, 9, 'R'), (2, 10, 'r'), (18, 9, 'R'), (18, 10, 'r'), (30, 9, 's'), (30, 10, 'R'),
+        (42, 9, 'R'), (42, 10, 'r')]
 
 
-# The sea: dark water under the horizon, its swells light humps that rise
-# to the horizon and sink into their troughs, of uneven lengths so no
-# stretch of it repeats.  One pair of colours for all of it.
-SWELLS = [9, 5, 12, 7, 4, 10, 6, 13, 5, 8, 11]
+# The sea at night, cell by cell from row 23: crests run light blue along
+# it in uneven lengths, and foam breaks where the anchor's crown goes under.
+# The last cell of the screen is never written.
+WATER = {'b': (' ', GREY, BLUE), 'c': ('▀', LIGHT_BLUE, BLUE), 'h': ('▄', LIGHT_BLUE, BLUE),
+         'F': ('▀', LIGHT_CYAN, BLUE)}
+SEA = [
+    'bbbbcccbbbbbbbccccccbbbbbbccbbbbbbccccbbbbbbbbcccbbbbbbbbbccbbcFFcFFFcFccbbbbbbc',
+    'bbhhhbbbbbbhhbbbbbbbbbbbhhhhbbbbbbbbbhhbbbbbbbbbbhhhhhbbbbbbhhbbbbbbbbhhhbbbbbb.',
+]
 
 
 def sea(c):
-    c.rectangle((0, 44, 80, 48), BLUE)
-    x = 0
-    for length in SWELLS:
-        for dx in range(length):
-            t = (dx + 0.5) / length * 2 - 1            # -1 .. 1 across the swell
-            c.pixel(x + dx, 44 + round(2.4 * t * t), LIGHT_BLUE)
-        x += length
+    c.keyed(0, 23, SEA, WATER)
 
 
 # The words, where they stand: (column, row, runs of text and colour).
 LOG = [
-    (4, 0, [('The', YELLOW)]),
-    (2, 14, [('Skippered by sysop ', GREY), ('Lew "Captain" Harrow', WHITE)]),
-    (2, 15, [('555-0117', YELLOW), (' ■ 2400/9600 bps ■ 24 hours, every day', WHITE)]),
-    (2, 16, [("640 megs, 38 file areas, KiteNet's Outdoors echo", LIGHT_CYAN)]),
-    (2, 17, [("Doors: Sea Wolf's Revenge, Harbor Raider, Brig Poker", CYAN)]),
-    (2, 19, [('Drop anchor tonight: first call gets 60 minutes', YELLOW)]),
+    (1, 0, [('The', GREY)]),
+    (1, 14, [('Skippered by sysop ', GREY), ('Lew "Captain" Harrow', WHITE)]),
+    (1, 15, [('555-0117', YELLOW), (' ■ 2400/9600 bps ■ 24 hours a day', WHITE)]),
+    (1, 16, [("640 megs, 38 file areas, KiteNet's Outdoors echo", LIGHT_CYAN)]),
+    (1, 17, [("Doors: Sea Wolf's Revenge, Harbor Raider, Brig Poker", CYAN)]),
+    (1, 20, [('Drop anchor tonight: first call gets 60 minutes', YELLOW)]),
     (74, 0, [('au/pa', DARK_GREY)]),
 ]
 
 
 def draw():
     c = Canvas()
-    sea(c)
     c.sprite(*ANCHOR_AT, ANCHOR, INKS)
-    font = fonts.load('ads_anchor')
-    title(c, font, 'RUSTY', 3, 1)
-    title(c, font, 'ANCHOR', 3, 7)
+    sea(c)
+    font = fonts.load('ads_anchor_plate')
+    fonts.keyed(c, font, 'RUSTY', 1, 1, IRON)
+    fonts.keyed(c, font, 'ANCHOR', 1, 7, IRON)
+    for col, row, key in RUST:
+        c.put(col, row, *IRON[key])
     for col, row, runs in LOG:
         c.runs(col, row, runs)
     return c

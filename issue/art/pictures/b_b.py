@@ -63,16 +63,14 @@ DEPTH = RED
 SPARKS = [
     # up and to the left, long and low
     (21, 25, YELLOW), (20, 25, YELLOW), (18, 24, LIGHT_RED), (17, 24, LIGHT_RED), (14, 23, RED),
-    (12, 23, RED), (9, 24, RED),
     # up and to the left, steep
-    (22, 24, YELLOW), (21, 23, YELLOW), (20, 22, LIGHT_RED), (19, 21, RED),
+    (22, 24, YELLOW), (21, 23, YELLOW), (20, 22, LIGHT_RED),
     # straight up
     (24, 24, WHITE), (24, 22, YELLOW), (25, 21, LIGHT_RED),
     # up and to the right, steep
-    (26, 24, YELLOW), (27, 23, YELLOW), (29, 22, LIGHT_RED), (30, 21, RED),
+    (26, 24, YELLOW), (27, 23, YELLOW), (29, 22, LIGHT_RED),
     # up and to the right, long and low
-    (27, 25, YELLOW), (29, 24, LIGHT_RED), (30, 24, LIGHT_RED), (33, 23, RED), (36, 23, RED),
-    (38, 24, RED),
+    (27, 25, YELLOW), (29, 24, LIGHT_RED), (30, 24, LIGHT_RED), (33, 23, RED),
 ]
 
 
@@ -88,34 +86,35 @@ def cast(c, font, text, col, row):
             c.put(col + x + 1, row + y + 1, ' ', GREY, DEPTH)
 
 
-# The hammer, set down against the stump: its head of steel, its handle of
-# hickory running down to the floor.
-HAMMER_AT = (36, 36)
+# The hammer, set down on the floor with its handle leaned on the anvil's
+# foot: a steel head, W its lit top, L its face, D its underside, and a
+# hickory handle b climbing a pixel a column, half blocks on the slant.
+HAMMER_AT = (37, 39)
 HAMMER = [
-    ".WWWL",
-    ".LLLD",
-    ".DDDD",
-    "..b..",
+    "b....",
+    ".b...",
     "..b..",
     "...b.",
-    "...b.",
-    "....b",
-    "....b",
-    "....b",
+    "..WWW",
+    "..LLL",
+    "..DDD",
 ]
 
-# A thin old moon, low in the east: the one cold light in the picture.
-MOON_AT = (70, 1)
+# A thin old moon, low in the east: the one cold light in the picture.  Its
+# back is lit W; its inner edge softens through L grey to D.
+# A cell never pairs W with D (no cell holds two bright colours).
+MOON_AT = (70, 0)
 MOON = [
-    "...WWW.",
-    ".WWWW..",
-    "WWWW...",
-    "WWW....",
-    "WWW....",
-    "WWW....",
-    "WWWW...",
-    ".WWWW..",
-    "...WWW.",
+    "...WWWL.",
+    ".WWWWLD.",
+    ".WWWLD..",
+    "WWWL....",
+    "WWWL....",
+    "WWWL....",
+    "WWWL....",
+    ".WWWLD..",
+    ".WWWWLD.",
+    "...WWWL.",
 ]
 
 
@@ -124,12 +123,12 @@ SHIFT_LOG = [
     (48, 10, [('─── ', DARK_GREY), ('the iron never sleeps', CYAN),
               (' ───', DARK_GREY)]),
     (44, 13, [('Sysop: ', GREY), ('Ingrid "Ingot" Salo', WHITE)]),
-    (44, 14, [('Dial ', GREY), ('555-0123', YELLOW), (', 2400/9600 bps', GREY)]),
-    (44, 15, [('Fires lit 10pm to 6am, every night', LIGHT_RED)]),
-    (44, 16, [('480 megs forged into 31 file areas', YELLOW)]),
+    (44, 14, [('Dial ', GREY), ('555-0123', YELLOW), (', 2400/9600 bps', WHITE)]),
+    (44, 15, [('Fires lit ', GREY), ('10pm to 6am, every night', WHITE)]),
+    (44, 16, [('480 megs forged into 31 file areas', WHITE)]),
     (44, 17, [("KiteNet's Programmers' Pit echo", WHITE)]),
-    (44, 18, [('Doors: Iron Legion, Slag Heap,', GREY)]),
-    (51, 19, [('Blast Furnace Blackjack', GREY)]),
+    (44, 18, [('Doors: ', GREY), ('Iron Legion, Slag Heap,', WHITE)]),
+    (51, 19, [('Blast Furnace Blackjack', WHITE)]),
     (13, 23, [('Strike while the iron is hot: call in after midnight!', YELLOW)]),
     (72, 24, [('flux/nc', DARK_GREY)]),
 ]
@@ -145,7 +144,7 @@ def draw():
     fonts.letter(c, fonts.load('ads_midnight'), 'MIDNIGHT', 3, 2,
                  [LIGHT_CYAN, LIGHT_CYAN, LIGHT_BLUE, LIGHT_BLUE, BLUE], gap=2)
     cast(c, fonts.load('ads_foundry'), 'FOUNDRY', 3, 4)
-    c.frame((42, 12, 79, 20), RED, style=SINGLE)
+    c.frame((42, 12, 79, 20), GREY, style=SINGLE)
     for col, row, runs in SHIFT_LOG:
         c.runs(col, row, runs)
     return c

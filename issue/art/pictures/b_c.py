@@ -19,7 +19,9 @@ from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('b/c.ans', Sauce('Starlight Exchange', 'Kid Nova', 'Neon Cartel', '19920603'))
 
-CHROME = [WHITE, LIGHT_CYAN, LIGHT_MAGENTA, MAGENTA]
+# A pixel row each, top to foot; a cell row pairs them as one bright colour
+# over a dim one at most.
+CHROME = [WHITE, WHITE, LIGHT_CYAN, LIGHT_CYAN, LIGHT_MAGENTA, LIGHT_MAGENTA, MAGENTA, MAGENTA]
 
 # The planet and its ring, pixel by pixel (a column and half a row each, from
 # PLANET_AT), lit from the upper left: the globe in bands around its bright
@@ -56,12 +58,22 @@ INKS = {'M': LIGHT_MAGENTA, 'h': mix(LIGHT_MAGENTA, MAGENTA, 2), 'm': MAGENTA,
                'C': LIGHT_CYAN, 'c': CYAN, 'W': WHITE}
 
 
-def chrome(c, font, text, col, row):
-    """Chrome: white where it faces the sky, cyan, then the horizon's
-    magentas; each letter casts a shade of its own colours."""
-    paint = [CHROME[y // 2] for y in range(font.height)]
-    fonts.letter(c, font, text, col, 2 * row, paint, gap=2,
-                 box_shadow=('░', lambda r: CHROME[min(r - row, 3)]))
+def chrome(c, font, text, col, row, glints):
+    """Chrome: white where it faces the sky, cyan down to a dark horizon
+    line, then the horizon's magentas; each stroke casts its shadow a pixel
+    down and right in the night's blue.  A star glints on the top-left
+    corner of the letters named in glints (their places in text)."""
+    fonts.letter(c, font, text, col, 2 * row, CHROME, gap=2, foot=BLUE)
+    x = col
+    for i, ch in enumerate(text):
+        if i in glints:
+            lead = font.glyph(ch)[0].index('#')
+            c.sprite(x + lead - 2, 2 * row - 2, GLINT_RAYS, INKS)
+        x += len(font.glyph(ch)[0]) + 2
+
+
+# A star's glint on a corner of chrome: a long ray up and to the left.
+GLINT_RAYS = ["..W..", "..W..", "WWW..", "..W.."]
 
 
 # The sky: stars where nothing else is, a few bright, most faint.
@@ -70,9 +82,9 @@ STARS = [(1, 0, '.', GREY), (14, 0, '∙', WHITE), (31, 0, '.', DARK_GREY), (45,
          (5, 8, '∙', GREY), (76, 9, '.', GREY),
          (58, 11, '.', DARK_GREY), (63, 11, '∙', GREY), (74, 11, '·', LIGHT_BLUE),
          (55, 14, '.', DARK_GREY), (54, 20, '∙', GREY),
-         (57, 23, '·', LIGHT_BLUE), (69, 23, '.', DARK_GREY), (78, 23, '∙', WHITE),
-         (1, 23, '.', GREY), (33, 24, '.', DARK_GREY), (22, 24, '∙', GREY), (47, 23, '.', GREY),
-         (69, 0, '·', GREY), (64, 24, '·', DARK_GREY)]
+         (78, 23, '∙', WHITE),
+         (1, 23, '.', GREY), (33, 24, '.', DARK_GREY), (22, 24, '∙', GREY),
+         (69, 0, '·', GREY)]
 # A bright star low over the rim of the sky, four rays and its glow.
 SPARKLE_AT = (72, 0)
 SPARKLE = [
@@ -87,10 +99,17 @@ SPARKLE = [
 GLINT_AT = (55, 24)
 GLINT = [".c.", "CWC", ".c."]
 
-# A shooting star falling toward the horizon: make a wish.
-METEOR = [(62, 47, WHITE), (63, 47, WHITE), (64, 46, LIGHT_CYAN), (65, 46, LIGHT_CYAN),
-          (66, 46, LIGHT_CYAN), (67, 45, CYAN), (68, 45, CYAN), (69, 45, CYAN), (70, 44, CYAN),
-          (71, 44, BLUE), (72, 44, BLUE), (73, 43, BLUE), (75, 43, BLUE), (77, 42, BLUE)]
+# A comet falling toward the horizon, its head at the lower end, its tail
+# two rows deep and thinning to the upper right: make a wish.
+COMET_AT = (59, 22)
+COMET = [
+    ".......lllnn54332211111",
+    "..H66554433222111",
+]
+COMET_CELLS = {'H': ('█', WHITE, BLACK), '6': ('█', LIGHT_CYAN, BLACK),
+               '5': ('▓', LIGHT_CYAN, CYAN), '4': ('█', CYAN, BLACK), '3': ('▓', CYAN, BLACK),
+               '2': ('▒', CYAN, BLACK), '1': ('░', CYAN, BLACK),
+               'l': ('▄', CYAN, BLACK), 'n': ('▄', LIGHT_CYAN, CYAN)}
 
 
 # The words, where they stand: (column, row, runs of text and colour).
@@ -117,14 +136,13 @@ def draw():
         c.put(col, row, ch, colour)
     c.sprite(*SPARKLE_AT, SPARKLE, INKS)
     c.sprite(*GLINT_AT, GLINT, INKS)
-    for x, y, colour in METEOR:
-        c.pixel(x, y, colour)
     font = fonts.load('ads_starlight')
-    chrome(c, font, 'STARLIGHT', 2, 1)
-    chrome(c, font, 'EXCHANGE', 10, 6)
+    chrome(c, font, 'STARLIGHT', 2, 1, {0})
+    chrome(c, font, 'EXCHANGE', 10, 6, {1, 5})
     c.frame((0, 12, 52, 20), BLUE, style=SINGLE)
     for col, row, runs in NOTICE:
         c.runs(col, row, runs)
+    c.keyed(*COMET_AT, COMET, COMET_CELLS)
     return c
 
 

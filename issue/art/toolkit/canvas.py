@@ -251,6 +251,19 @@ class Canvas:
                 fg, bg = ink if isinstance(ink, tuple) else (ink, BLACK)
                 self.put(col + dx, row + dy, ch, fg, bg)
 
+    def keyed(self, col, row, rows, legend):
+        """Cells typed as rows of keys, each naming its cell in the legend,
+        (character, fg, bg): a drawing finished cell by cell in a few
+        materials.  '.' leaves the cell as it is; a key missing from the
+        legend is an error."""
+        for dy, line in enumerate(rows):
+            for dx, key in enumerate(line):
+                if key == '.':
+                    continue
+                if key not in legend:
+                    raise KeyError('row %d: no cell for key %r' % (dy, key))
+                self.put(col + dx, row + dy, *legend[key])
+
     def frame(self, box, fg, bg=BLACK, style=DOUBLE):
         """A box-drawing frame on the cells of box (columns and rows, inclusive)."""
         left, top, right, bottom = box

@@ -272,3 +272,18 @@ def banner(canvas, font, text, x, y, paint, shadow, gap=1, slant=0.0):
     for px, py in floor_shadow(font, text, gap, slant):
         canvas.pixel(x + px, y + py, shadow)
     return letter(canvas, font, text, x, y, paint, gap, slant=slant)
+
+
+def keyed(canvas, font, text, col, row, legend, gap=1):
+    """Set text in a cell font whose characters are keys, not glyphs: legend
+    maps each key to the cell it stands for, (character, fg, bg), so that a
+    letter can mix its colours cell by cell (a lit top edge, a dark side,
+    rivets) where fg and bg lists give a whole row one pair (Canvas.keyed).
+    Returns the column after it."""
+    if font.kind != 'cells':
+        raise ValueError('font %s is not a cell font' % font.name)
+    for x, y, key in font.layout(text, gap):
+        if key not in legend:
+            raise KeyError('font %s: no cell for key %r' % (font.name, key))
+        canvas.put(col + x, row + y, *legend[key])
+    return col + font.width(text, gap)
