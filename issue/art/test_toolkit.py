@@ -298,6 +298,25 @@ class Lettering(unittest.TestCase):
         gap = 10 + font.width('E')            # the column between the letters
         self.assertTrue(all(ink[gap, y] == BLACK for y in range(4, 4 + font.height)))
 
+    def test_extruded_letters_fill_the_cells_they_touch_in_two_colours(self):
+        font = fonts.load('ads_bayou_block')
+        text = 'BYTE'
+        c = Canvas()
+        fonts.letter(c, font, text, 3, 3, YELLOW, gap=2, extrude=BLUE, shadow_offset=(-1, 1))
+        px = c.image.load()
+        ink = {(x, y): px[x * c.scale, y * c.scale] for x in range(80) for y in range(50)}
+        letters = {(3 + x, 3 + y) for x, y, _ in font.layout(text, 2)}
+        self.assertTrue(all(ink[p] == YELLOW for p in letters))
+        for x, y in letters:                          # the shadow falls down and to the left
+            if (x - 1, y + 1) not in letters:
+                self.assertEqual(ink[x - 1, y + 1], BLUE)
+        touched = {(x, y // 2) for (x, y), v in ink.items() if v != BLACK}
+        for col, row in touched:                      # no cell holds black with the letters
+            self.assertEqual({ink[col, 2 * row], ink[col, 2 * row + 1]} - {YELLOW, BLUE}, set())
+        self.assertEqual({row for _, row in touched}, {1, 2, 3, 4, 5})
+        first_gap = 3 + len(font.glyph('B')[0])       # the column after the B
+        self.assertFalse(any((first_gap, row) in touched for row in range(25)))
+
     def test_a_box_shadow_lies_right_of_and_under_each_letter_only(self):
         c = Canvas()
         font = fonts.load('bayou')                     # seven pixels: rows 1 to 4 from y 3

@@ -137,7 +137,7 @@ def floor_shadow(font, text, gap=1, slant=0.0, dx=1):
 
 def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
            shadow_offset=(1, 1), cell_shadow=None, open_counters=False, foot=None,
-           slant=0.0, box_shadow=None):
+           slant=0.0, box_shadow=None, extrude=None):
     """Set text in a pixel font on the canvas, its top-left pixel at x, y:
     shadow (an ink) first, offset down and right, where no letter covers
     it (and, with open_counters, not in the holes the letters enclose, so
@@ -152,8 +152,13 @@ def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
     foot (an ink) is the shadow the letters drop on the ground only: a
     pixel under each pixel of their bottom row, one to the right, where no
     letter is; it keeps the gaps between the letters open and costs a row,
-    not a colour change in every row.  slant: an italic (see slanted).
-    Returns the x after."""
+    not a colour change in every row.  extrude (an ink): the letters stand
+    out of the screen toward shadow_offset, a solid block: their shadow,
+    and every half cell that the letters and their shadow leave black in a
+    cell they touch, in that ink; each cell of the lettering then holds two
+    colours only, and a title is written in one attribute (give it a gap of
+    two, so that a column of black stays between the letters).  slant: an
+    italic (see slanted).  Returns the x after."""
     if font.kind != 'pixels':
         raise ValueError('font %s is not a pixel font' % font.name)
     inked = slanted(font, text, gap, slant)
@@ -174,6 +179,13 @@ def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
         for col, row in covered:
             if (col + 1, row + 1) not in covered:
                 canvas.put(col + 1, row + 1, ch, colour(row + 1) if callable(colour) else colour)
+    if extrude is not None:
+        sx, sy = shadow_offset
+        cast = {(px + sx, py + sy) for px, py in inked}
+        for col, row in sorted({(x + px, (y + py) // 2) for px, py in inked | cast}):
+            for py in (2 * row, 2 * row + 1):
+                if (col - x, py - y) not in inked:
+                    canvas.pixel(col, py, extrude)
     if shadow is not None:
         sx, sy = shadow_offset
         blocked = inked | (inside(font, text, gap) if open_counters else set())
