@@ -1,9 +1,8 @@
 #!/usr/bin/python3
 """SKY WATCH: SUMMER METEORS, the article's first page (v/a/01.ans), by Sable of Lumen.
 
-A meteor across the top of the sky, its head low at the left and its tail
-shading off behind it to sparks, over the article's title and its first
-lines.  The page's first row is blank: the pager's footer scrolls the page
+A meteor falling across the top left of the sky toward a ridge of spruce
+in the lower left corner, over the article's title and its first lines.  The page's first row is blank: the pager's footer scrolls the page
 up a row, as it does every page whose line runs on into the next row.
 """
 import os
@@ -12,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import GREY, YELLOW  # noqa: E402
+from toolkit.colours import BLUE, BROWN, GREY, WHITE, YELLOW  # noqa: E402
 from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -26,22 +25,29 @@ TEXT = [
     (9, 2, [('Moon: full about June 15 and July 14, new about June 30 and July 29.', GREY)]),
 ]
 
-# The meteor: its head burns low at the left, the end of the page's one
-# wide line (80 columns and 8 more, run on into the next row); its tail
-# runs back the width of the sky, shading off from the head in quarter
-# tones to sparks at the top right.
-TAIL = ('▓' * 5 + '▒' * 9 + '░' * 20 + ' ░░░ ░░ ░░ ░ ░░  ░ ░  ░   ░    ░     ░')
-HEAD = ['▄██', '▀█▀']
-STARS = [(2, 1), (1, 3)]
+# The meteor falls from the upper left, its trail a line of half cells that
+# drops a pixel every four or five columns and brightens from a brown spark
+# to the yellow ball round its white leading edge.  The page's
+# one wide line (80 columns and 8 more) is the line about the sky: it runs
+# on past its text into a star at the end of the row and one in the next.
+METEOR = [
+    (1, 0, ['∙ ▀▀▀▀▄▄▄▄'], ['cccccccccd']),
+    (2, 10, ['▀▀▀▄▄', '  ▀██▌'], ['ddddd', '  ddwd']),
+]
+TRAIL = {'c': BROWN, 'd': YELLOW, 'w': WHITE}
+STARS = [(79, 7, GREY), (7, 8, GREY)]
+# A ridge of spruce in the lower left, dark against the night.
+TREES = [' █  ▄   █', '▄█▄▄█▄▄███▄▄']
 
 
 def draw():
     c = Canvas()
-    c.text(8, 1, TAIL, YELLOW)
-    for row, cells in enumerate(HEAD, 1):
-        c.text(5, row, cells, YELLOW)
-    for col, row in STARS:
-        c.put(col, row, '∙', YELLOW)
+    for row, col, glyphs, inks in METEOR:
+        c.cell_sprite(col, row, glyphs, inks, TRAIL)
+    for col, row, ink in STARS:
+        c.put(col, row, '∙', ink)
+    for dy, line in enumerate(TREES):
+        c.text(0, 21 + dy, line, BLUE)
     return c
 
 
