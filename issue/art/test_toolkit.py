@@ -433,5 +433,22 @@ class Signing(unittest.TestCase):
                 signed(b'\x1b[2J', sauce)
 
 
+class HalfShadows(unittest.TestCase):
+    def test_a_stem_casts_a_half_cell_right_and_under_and_skips_the_quarters(self):
+        stem = {(0, 0), (0, 1)}
+        self.assertEqual(fonts.half_shadow(stem), {(1, 1): '▌', (1, 2): '▀'})
+        block = {(0, 0), (1, 0)}
+        self.assertEqual(fonts.half_shadow(block), {(1, 1): '▀', (2, 1): '▀'})
+
+    def test_a_dropped_shadow_lies_on_the_row_under_the_letters_only(self):
+        c = Canvas()
+        c.put(3, 3, 'x', YELLOW)                          # taken: the shadow leaves it
+        fonts.cells(c, fonts.load('house_inline'), 'LL', 0, 0, WHITE, BLUE, drop=RED)
+        shade = {pos: cell for pos, (cell, _) in c.hand.items() if cell.fg == RED}
+        self.assertEqual(set(shade), {(1, 3), (2, 3), (4, 3), (6, 3), (7, 3), (8, 3), (9, 3)})
+        self.assertTrue(all(cell.ch == '▀' for cell in shade.values()))
+        self.assertEqual(c.hand[3, 3][0].ch, 'x')
+
+
 if __name__ == '__main__':
     unittest.main()

@@ -65,7 +65,7 @@ def draw():
     c.runs(2, 0, [('Announcements ', BROWN), ('■', YELLOW), (' for sysops', BROWN)])
     signboard(c)
     left, top, right, bottom = BOARD
-    house.logo(c, (left + right + 1 - house.logo_width()) // 2, top + 2)
+    house.logo(c, (left + right + 1 - house.logo_width()) // 2, top + 2, shadow=None)
     c.text(29, top + 6, 'M  A  G  A  Z  I  N  E', WHITE)
     for i, runs in enumerate(INVITATION):
         c.runs(3, 15 + i, runs)

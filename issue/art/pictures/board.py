@@ -70,7 +70,7 @@ def draw():
     font_width = 54
     left = (80 - font_width) // 2
     c.text(left - 4, 5, 'the', GREY)
-    house.inline(c, 'PAPER ROUTE', left, 4, house.PAPER_INLINE)
+    house.inline(c, 'PAPER ROUTE', left, 4, house.PAPER_INLINE, shadow=None)
     house.large(c, 'BBS', 51, 17, house.DIAL_BANDS)
     for col, row, length in ((1, 9, 9), (4, 10, 6), (0, 11, 8)):       # the throw, fading
         c.runs(col, row, [('─' * (length - 5), DARK_GREY), ('───', GREY), ('──', WHITE)])

@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import house  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (CYAN, DARK_GREY, GREY, LIGHT_RED, RED, WHITE,  # noqa: E402
+from toolkit.colours import (BLACK, CYAN, DARK_GREY, GREY, LIGHT_RED, RED, WHITE,  # noqa: E402
                              YELLOW)
 from toolkit.encode import BLACK_CLEAR, POSITIONS, encode  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
@@ -21,43 +21,51 @@ PICTURE = Picture('farewell/closing.ans', Sauce('DialPaper closing screen', 'Sab
                                                 '19920601'), end_row=25)
 
 REMARK = [
-    [("That's the whole of the June issue, folks. Thanks for calling,", GREY)],
-    [('reading, and passing DialPaper along unchanged to the next board', GREY)],
-    [('down the line. Volume 2, Number 7 comes out in July; send your', GREY)],
-    [('articles, letters, reviews and ANSI to The Paper Route BBS by', GREY)],
-    [('July 10', WHITE), ('. Until then: mind the long-distance bill, be kind to', GREY)],
-    [('your sysop, keep your upload ratio honest, and hang up gently.', GREY)],
-    [('Somebody else is waiting for the line.', GREY)],
+    [("That's the whole of the June issue. Thanks for calling, reading,", GREY)],
+    [('and passing DialPaper along unchanged to the next board down the', GREY)],
+    [('line. Number 7 is out in July; send us your articles and ANSI by', GREY)],
+    [('July 10', WHITE), ('. Until then: mind the long-distance bill, be kind to your', GREY)],
+    [('sysop, keep your upload ratio honest, and hang up gently. Somebody', GREY)],
+    [('else is waiting for the line.', GREY)],
 ]
-# The telephone of the cover, small, its handset set down: lit from the
-# upper left (L light red, R red, W white, G grey).
+# The telephone of the cover, small, on the letters' baseline: its
+# handset set down in the cradle (the cups at its ends), the body widening
+# to the desk, the dial a white ring round a grey centre, a shadow on the
+# desk.  Lit from the upper left: light red on the lit edges, red in
+# shade, a dark grey shadow down and right.
 HEADING_AT = 17                 # SO LONG! and the telephone, centred as one
-PHONE_AT = (HEADING_AT + 38, 3)
-PHONE = [
-    "..LLLLLL..",
-    ".LRRRRRRR.",
-    "LRR....RRR",
-    "...LRRR...",
-    "..LRWWRR..",
-    ".LRWGGWRR.",
-    "LRRRWWRRRR",
-    "RRRRRRRRRR",
-]
-PHONE_INKS = {'L': LIGHT_RED, 'R': RED, 'W': WHITE, 'G': GREY}
+
+
+PHONE_AT = (HEADING_AT + 37, 1)
+PHONE = (['  ▄▄▄▄▄▄▄▄▄  ',
+          ' ▄█▀▀▀▀▀▀▀█▄ ',
+          '   ▐█▄▄▄█▌   ',
+          '  ▐█▀█▄█▀█▌ ',
+          ' ▀▀▀▀▀▀▀▀▀▀▄▄'],
+         ['  aaaaaaaaa  ',
+          ' aarrrrrrrrr ',
+          '   aRwwwRr   ',
+          '  aRqwgwqRr ',
+          ' asssssssssk' + 'k'])
+PHONE_INKS = {'a': LIGHT_RED, 'r': RED, 'R': (RED, BLACK), 'w': (WHITE, RED), 'q': (WHITE, RED),
+              'g': (WHITE, GREY), 's': (RED, DARK_GREY), 'k': DARK_GREY}
+
+
 PROMPT = [('═══[ ', LIGHT_RED), ('Please strike a key to return to DOS', WHITE),
           (' ]═══', LIGHT_RED)]
 
 
 def draw():
     c = Canvas()
-    house.inline(c, 'SO LONG!', HEADING_AT, 2, house.DIAL_INLINE)
+    end = house.inline(c, 'SO LONG!', HEADING_AT, 2, house.DIAL_INLINE)
+    c.put(end - 1, 3, '▀', CYAN)               # the stem of the ! stops short of its dot
     c.runs(21, 6, [('DialPaper ', CYAN), ('Volume 2, Number 6, June 1992', GREY)])
     for i, runs in enumerate(REMARK):
-        c.runs(8, 8 + i, runs)
+        c.runs(7, 9 + i, runs)
     c.runs(36, 16, [('── ', YELLOW), ('Dale, Marla, Ray, Gil, Nora & Tess', YELLOW)])
-    c.text(8, 19, 'The Paper Route BBS ∙ 555-0142 ∙ 555-0143 ∙ KiteNet conference 42', CYAN)
+    c.text(7, 19, 'The Paper Route BBS ∙ 555-0142 ∙ 555-0143 ∙ KiteNet conference 42', CYAN)
     c.runs(16, 24, PROMPT)
-    c.sprite(*PHONE_AT, PHONE, PHONE_INKS)
+    c.cell_sprite(*PHONE_AT, *PHONE, PHONE_INKS)
     c.text(68, 21, 'sable/lumen', DARK_GREY)
     return c
 

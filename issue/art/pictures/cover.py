@@ -81,7 +81,7 @@ def draw():
     c.text(14, 0, 'the monthly journal of the dial-up scene', CYAN)
     c.text(0, 2, '═' * 80, BLUE)
     col = (80 - house.logo_width()) // 2
-    house.logo(c, col, 3)
+    house.logo(c, col, 3, shadow=None)        # the line is under it
     c.runs(16, 6, [('──────── ', BLUE), ('Volume 2 ∙ Number 6 ∙ June 1992', YELLOW),
                    (' ────────', BLUE)])
     c.sprite(*PHONE_AT, PHONE, PHONE_INKS)

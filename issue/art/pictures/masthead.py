@@ -10,8 +10,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import house  # noqa: E402
 from toolkit.canvas import DOUBLE, Canvas  # noqa: E402
-from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_CYAN, WHITE,  # noqa: E402
-                             YELLOW)
+from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_BLUE, LIGHT_CYAN,  # noqa: E402
+                             WHITE, YELLOW)
 from toolkit.encode import BLACK_CLEAR, POSITIONS, encode  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -31,18 +31,21 @@ def centred(c, row, text, colour, centre=40):
 
 def draw():
     c = Canvas()
-    c.runs(13, 0, [('────── ', DARK_GREY), ('All the news that fits in eighty columns', CYAN),
-                   (' ──────', DARK_GREY)])
+    c.runs(14, 0, [('───── ', DARK_GREY), ('All the news that fits in eighty columns', CYAN),
+                   (' ─────', DARK_GREY)])
     width = house.logo_width()
-    left = (80 - width) // 2 - 5
-    right = left + width + 9
-    c.frame((left, 2, right, 8), BLUE, style=DOUBLE)
+    left = (80 - width) // 2 - 3
+    right = left + width + 5
+    c.frame((left, 2, right, 8), BLUE, style=DOUBLE)        # lit from the upper left
+    c.text(left, 2, '╔' + '═' * (right - left - 1), LIGHT_BLUE)
+    for row in range(3, 8):
+        c.put(left, row, '║', LIGHT_BLUE)
     for row in range(3, 9):                              # the frame's shadow
         c.put(right + 1, row, '▌', DARK_GREY)
     c.text(left + 1, 9, '▀' * (right - left + 1), DARK_GREY)
     centred(c, 2, ' Published monthly in Larkspur Bend ', GREY)
     centred(c, 8, ' Volume 2 ∙ Number 6 ∙ June 1992 ', CYAN)
-    house.logo(c, left + 5, 4)
+    house.logo(c, left + 3, 4)
     for r, people in enumerate(STAFF):
         for title, name, centre in people:
             centred(c, 11 + 3 * r, title, CYAN, centre)

@@ -15,44 +15,52 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import house, scattered  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_GREEN,  # noqa: E402
-                             LIGHT_RED, WHITE, YELLOW)
+from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
+                             LIGHT_GREEN, LIGHT_RED, WHITE, YELLOW)
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('main/title.ans', Sauce('DialPaper title page', 'Sable', 'Lumen', '19920601'))
 POSITIONINGS = 443        # one per cell drawn
-SEED = 89                 # the shuffle; found with --search to land on the size
+SEED = 730                # the shuffle; found with --search to land on the size
 BAND_ROWS = (2, 2, 1, 1)  # rows per band in which DiAL, PAPER, the modem, the words land
 
 DIAL_AT, PAPER_AT = (10, 9), (31, 23)         # pixels: the highlight on a cell's lower half
-TAGLINE = [('THE ELECTRONIC MAGAZINE', YELLOW)]
+TAGLINE = [('───────', BLUE), ('── ', LIGHT_BLUE), ('THE ELECTRONIC MAGAZINE', YELLOW),
+           (' ──', LIGHT_BLUE), ('───────', BLUE)]
 ISSUE = [('Volume ', CYAN), ('2', WHITE), ('  \xb7  Number ', CYAN), ('6', WHITE),
          ('  \xb7  June ', CYAN), ('1992', WHITE)]
 
-# The modem, by cells from MODEM_AT (the left end of its front): its top
-# face lit white; the front in grey with the lights;
-# the right end in shade; its shadow in the logo's blue.  Lights: (column
-# from the front's left, colour, blinking: the receive light).
-MODEM_AT, MODEM_WIDTH = (6, 12), 20
+# The modem, cells typed from MODEM_AT (its front's left end): the top in
+# grey, a vent toward the back, its front edge catching the light in a white
+# lip; the front in grey with the lights and the speed; the right side and
+# the underside in dark grey, the left end rounded; its shadow, in the
+# logo's blue, down and to the right.  g grey, w white on grey (the lip
+# under the top), v the vent, d dark grey, u dark grey over the shadow,
+# s the shadow, f the front.  Lights: (column from the front's left end,
+# colour, blinking: the receive light).
+MODEM_AT = (6, 12)
+MODEM = ([' ▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄  ',
+          '▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█▄',
+          '                    ██',
+          '▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀'],
+         [' ggggggggggggggggggg  ',
+          'lwwwwwwwwwwwwwwwwwwwds',
+          'ffffffffffffffffffffds',
+          'duuuuuuuuuuuuuuuuuuuus'])
+MODEM_INKS = {'g': GREY, 'v': DARK_GREY, 'l': WHITE, 'w': (WHITE, GREY), 'd': DARK_GREY,
+              's': BLUE, 'u': (DARK_GREY, BLUE), 'f': (GREY, GREY)}
 LIGHTS = [(2, LIGHT_RED, False), (4, YELLOW, False), (6, LIGHT_GREEN, False),
           (8, LIGHT_GREEN, True), (10, LIGHT_GREEN, False), (12, LIGHT_RED, False)]
 
 
 def modem(c):
     col, row = MODEM_AT
-    w = MODEM_WIDTH
-    c.text(col + 1, row, '▄' * (w - 1), WHITE)                  # the far edge of the top
-    c.text(col, row + 1, '▓' * w, WHITE, GREY)                  # the top, lit
-    c.text(col, row + 2, ' ' * w, GREY, GREY)                   # the front
+    glyphs, inks = MODEM
+    c.cell_sprite(col, row, glyphs, inks, MODEM_INKS)
     for dx, colour, blink in LIGHTS:
         c.put(col + dx, row + 2, '■', colour, GREY, blink)
     c.text(col + 15, row + 2, '14.4', DARK_GREY, GREY)
-    c.put(col + w, row + 1, '▄', DARK_GREY)                     # the right end, in shade
-    c.put(col + w, row + 2, '█', DARK_GREY)
-    c.put(col + w + 1, row + 1, '▄', BLUE)                      # its shadow
-    c.put(col + w + 1, row + 2, '█', BLUE)
-    c.text(col + 1, row + 3, '▀' * (w + 1), BLUE)
 
 
 def centred(c, row, runs):

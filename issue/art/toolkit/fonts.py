@@ -18,7 +18,7 @@ them (one by default), so that they never touch.
 """
 import os
 
-from .cells import FULL, LOWER, UPPER
+from .cells import FULL, LEFT, LOWER, UPPER, is_blank
 from .colours import BLACK
 
 FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'fonts')
@@ -243,16 +243,36 @@ def _per_row(colour, y):
     return colour[y] if isinstance(colour, (list, tuple)) else colour
 
 
+def half_shadow(cells):
+    """The shadow a set of whole cells casts half a cell down and to the
+    right, as half blocks: (col, row) -> ▌ right of a stem, ▀ under a
+    bottom edge and at the corner.  The cell just right of a top edge and
+    the one just under a bottom-left corner would show only a quarter of
+    shadow: they are left empty, so the shadow begins a cell along."""
+    out = {}
+    around = {(x + dx, y + dy) for x, y in cells for dx, dy in ((1, 0), (0, 1), (1, 1))}
+    for x, y in around - set(cells):
+        upper_left, upper, left = (x - 1, y - 1) in cells, (x, y - 1) in cells, (x - 1, y) in cells
+        if upper_left and left and not upper:
+            out[x, y] = LEFT
+        elif upper_left or (upper and left):
+            out[x, y] = UPPER
+    return out
+
+
 def cells(canvas, font, text, col, row, fg, bg=BLACK, gap=1, shadow=None, fill=None,
-          lines=None, stems=None):
+          lines=None, stems=None, drop=None):
     """Set text in a cell font: fg and bg are each a colour or a list (one
     per row: a background ramp down inline letters); fill (char, colour)
     goes in the cells the letters enclose; shadow (char, colour) is put one
     cell down and right of every drawn or filled cell where the letters
     leave it empty; lines (across, down) sets the box drawing in that line
     style; stems, a background for the cells with a line up or down in
-    them, sets thick stems against hairlines across.  Returns the column
-    after it."""
+    them, sets thick stems against hairlines across; drop, a colour, is the
+    shadow the letters cast half a cell down and right (half_shadow), on
+    the row under them only (so never inside a letter), on cells nothing
+    is drawn on yet.  Returns the column after
+    it."""
     if font.kind != 'cells':
         raise ValueError('font %s is not a cell font' % font.name)
     drawn = font.layout(text, gap)
@@ -270,6 +290,11 @@ def cells(canvas, font, text, col, row, fg, bg=BLACK, gap=1, shadow=None, fill=N
             if (x + 1, y + 1) not in taken:
                 canvas.put(col + x + 1, row + y + 1, ch, colour,
                            BLACK if isinstance(bg, (list, tuple)) else bg)
+    if drop is not None:
+        for (x, y), ch in sorted(half_shadow(taken).items()):
+            there = canvas.hand.get((col + x, row + y))
+            if y >= font.height and (there is None or is_blank(there[0])):
+                canvas.put(col + x, row + y, ch, drop)
     for x, y, c in drawn:
         if c is not None:
             back = stems if stems is not None and c in _DOWNSTROKES else _per_row(bg, y)

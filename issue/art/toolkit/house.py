@@ -16,7 +16,7 @@ and ! are the lamp, always yellow.  The words of other screens may take other ra
 from typing import NamedTuple
 
 from . import fonts
-from .colours import BLACK, BLUE, CYAN, GREY, LIGHT_BLUE, LIGHT_CYAN, WHITE, YELLOW
+from .colours import BLACK, BLUE, CYAN, DARK_GREY, GREY, LIGHT_BLUE, LIGHT_CYAN, WHITE, YELLOW
 from .paint import Bands, mix
 
 LAMP = YELLOW
@@ -34,8 +34,8 @@ class Inline(NamedTuple):
 DIAL_BANDS = (WHITE, LIGHT_CYAN, mix(LIGHT_CYAN, CYAN, 3), mix(LIGHT_BLUE, CYAN, 2), LIGHT_BLUE)
 PAPER_BANDS = (WHITE, WHITE, mix(WHITE, GREY, 3), mix(WHITE, GREY, 1), GREY)
 
-DIAL_INLINE = Inline((WHITE, LIGHT_CYAN, LIGHT_CYAN), (CYAN, CYAN, BLUE))
-PAPER_INLINE = Inline((WHITE, WHITE, WHITE), (GREY, GREY, GREY))
+DIAL_INLINE = Inline((WHITE, LIGHT_CYAN, LIGHT_BLUE), (CYAN, CYAN, CYAN))
+PAPER_INLINE = Inline((WHITE, WHITE, DARK_GREY), (GREY, GREY, GREY))
 
 
 def _offsets(font, text, gap):
@@ -59,11 +59,13 @@ def large(canvas, text, x, y, bands, shadow=SHADOW):
     return end
 
 
-def inline(canvas, text, col, row, colours, gap=1):
-    """Inline letters from cell col, row; returns the column after them."""
+def inline(canvas, text, col, row, colours, gap=1, shadow=SHADOW):
+    """Inline letters from cell col, row, casting their shadow half a cell
+    down and right (None: no shadow, where the row under them is taken);
+    returns the column after them."""
     font = fonts.load('house_inline')
     end = fonts.cells(canvas, font, text, col, row, list(colours.lines), list(colours.strokes),
-                      gap=gap)
+                      gap=gap, drop=shadow)
     for ch, dx in zip(text, _offsets(font, text, gap)):
         if ch == 'i':
             canvas.put(col + dx, row, '▄', LAMP, BLACK)
@@ -77,8 +79,8 @@ def logo_width(gap=1):
     return font.width('DiAL', gap) + gap + font.width('PAPER', gap)
 
 
-def logo(canvas, col, row, gap=1):
+def logo(canvas, col, row, gap=1, shadow=SHADOW):
     """DiALPAPER in inline letters, one word in two colours; returns the
     column after it."""
-    end = inline(canvas, 'DiAL', col, row, DIAL_INLINE, gap)
-    return inline(canvas, 'PAPER', end + gap, row, PAPER_INLINE, gap)
+    end = inline(canvas, 'DiAL', col, row, DIAL_INLINE, gap, shadow)
+    return inline(canvas, 'PAPER', end + gap, row, PAPER_INLINE, gap, shadow)
