@@ -23,42 +23,43 @@ PICTURE = Picture('e/menu.ans', Sauce('Editorials and Comments menu', 'Sable', '
 ITEMS = [Item('A', 'Part One: The Audit',
               'A $28,250.10 tax bill, a seized disk and fourteen sysops'),
          Item('B', 'Part Two: The Hearing', 'Room 410, a ruling, and where it stands in June')]
-LIST = Style(LIGHT_RED, WHITE, WHITE, GREY)
+LIST = Style(LIGHT_RED, LIGHT_RED, WHITE, GREY)
 
 
-# The floppy, cells typed as rows, nearly all in dark grey on grey: the
-# case (█) with a grey rim where the light from the upper left catches its
-# top and left edges, the label and the metal shutter (the grey), the
-# shutter's window; the shutter lit white down its left edge, the top right
-# corner cut as on every 3.5" disk, the write-protect hole open at the
-# bottom left.  The label reads as Kessling wrote it, and the department's
-# stamp lies across it.
-FLOPPY = ['▄▄▄▄▌  ██  ▄▄▄▄',
-          '▐███▌  ██  ████',
-          '▐███▄▄▄▄▄▄▄████',
-          '▐█▀▀▀▀▀▀▀▀▀▀▀██',
-          '▐█ REGS 9/91 ██',
-          '▐█  SEIZED   ██',
-          '▐█           ██']
-FLOPPY_INKS = ['ddddwdddddddddc',
-               'ddddwdddddddddd',
-               'ddddddddddddddd',
-               'ddddddddddddddd',
-               'ddddddddddddddd',
-               'dddssssssssdddd',
-               'd ddddddddddddd']
-FLOPPY_COLOURS = {'d': (DARK_GREY, GREY), 'w': (WHITE, GREY), 'c': (DARK_GREY, BLACK),
-                  's': (WHITE, RED)}
+# The floppy, cells typed as rows, nearly all in dark grey on grey (M):
+# the case dark grey, lit from the upper left along its top and left edges
+# (the grey halves there) and in shadow down its right edge (▓, dark grey
+# on black: K); the metal shutter grey, lit white (W) along its top and
+# left edge, the window in it dark; the top right corner cut, as on every
+# 3.5" disk.  The label, white along its top, reads as Kessling wrote it in
+# marker, and the department's stamp (S) lies across it.
+FLOPPY = ['▄▄▄▄▀▀▀▀▀▀▀▀▄▄▄ ',
+          '▐███▌ ██   ▐███▄',
+          '▐███▌ ██   ▐███▓',
+          '▐███▄▄▄▄▄▄▄▄███▓',
+          '▐█▀▀▀▀▀▀▀▀▀▀▀▀█▓',
+          '▐█ REGS 9/91  █▓',
+          '▐█ SEIZED     █▓',
+          '▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀']
+FLOPPY_INKS = ['MMMMWWWWWWWWMMK ',
+               'MMMMWMMMMMMMMMMK',
+               'MMMMWMMMMMMMMMMK',
+               'MMMMMMMMMMMMMMMK',
+               'MMWWWWWWWWWWWWMK',
+               'MMMMMMMMMMMMMMMK',
+               'MMSSSSSSSSMMMMMK',
+               'KKKKKKKKKKKKKKKK']
+FLOPPY_COLOURS = {'M': (DARK_GREY, GREY), 'W': (WHITE, GREY), 'K': (DARK_GREY, BLACK),
+                  'S': (WHITE, RED)}
 
 
 def draw():
     c = Canvas()
-    # c.text(2, 1, '═' * 76, RED)
     c.cell_sprite(62, 13, FLOPPY, FLOPPY_INKS, FLOPPY_COLOURS)
     fonts.cells(c, fonts.load('menus'), 'EC', 4, 2, [WHITE, LIGHT_RED, LIGHT_RED], stems=RED)
     c.text(18, 2, 'Editorials and Comments', WHITE)
-    c.text(18, 3, "from the editor's desk: a report in two parts", GREY)
-    c.text(2, 5, '─' * 76, RED)
+    c.text(18, 3, "from the editor's desk", GREY)
+    c.text(4, 5, '─' * 72, RED)
     c.runs(6, 7, [(' SPECIAL REPORT ', WHITE)], RED)
     c.text(23, 7, 'The Disk in Room 410', WHITE)
     items(c, 6, 10, ITEMS, LIST, step=4)

@@ -2,9 +2,10 @@
 """The News and Views menu (v/menu.ans), by Sable of Lumen.
 
 A summer night for the Sky Watch: a meteor falls from the upper right
-across the stars toward the hills along the bottom of the screen, its head
-white, its tail cooling through yellow and brown into the dark, over a
-house where a lamp is still lit at the publisher's desk.  NV in
+across the stars, its head white in a yellow glow, its tail cooling
+through yellow, brown and red into the dark; at the lower right a hill,
+its crest caught by the meteor's light, and on it a house where a lamp is
+still lit at the publisher's desk.  NV in
 double-line initials beside the section's name; the three stories and the
 way back on the left.  Like every menu it opens with a clear, a black
 background and a second clear, is drawn by cursor positioning and ends
@@ -16,9 +17,10 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLUE, BROWN, DARK_GREY, GREY, LIGHT_BLUE, RED,  # noqa: E402
+from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREEN, GREY, RED,  # noqa: E402
                              WHITE, YELLOW)
 from toolkit.menu import RETURN, Item, Style, builder, item, items  # noqa: E402
+from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -29,37 +31,42 @@ ITEMS = [Item('A', 'Sky Watch: Summer Meteors', 'June and July showers; the Pers
          Item('C', 'BALER 3.0: A First Look', 'Bitrot tries out the new archiver')]
 LIST = Style(YELLOW, YELLOW, WHITE, GREY)
 
-# The meteor, in half-block pixels: the head low on the left, a thin tail
-# climbing a pixel every four columns to the upper right, cooling from
-# white through yellow, brown and red into grey.
-HEAD = (48, 12)
-SLOPE = 0.25
-TRAIL = [(2, WHITE), (9, YELLOW), (17, BROWN), (24, RED), (31, DARK_GREY)]
+# The meteor, in half-block pixels (columns 46 to 79, rows 3 to 7): its
+# head a white core (W) in a glow of yellow (Y) and brown (B), low on the
+# left; its tail a ribbon climbing a pixel every four columns to the upper
+# right, lit along its upper edge and two pixels thick, then one, cooling
+# from yellow through brown and red (R) into dark grey (d).
+METEOR = [
+    '..............................dddd',
+    '..........................RRRR....',
+    '......................RRRR........',
+    '..................BBBB............',
+    '..............BBBBRRRR............',
+    '..........YYYYRRRR................',
+    '..BBB.YYYYBBBB....................',
+    '.YWWWYBBBB........................',
+    '.YWWWB............................',
+    '..BBB.............................',
+]
+METEOR_INKS = {'W': WHITE, 'Y': YELLOW, 'B': BROWN, 'R': RED, 'd': DARK_GREY}
 
 
 def meteor(c):
-    x0, y0 = HEAD
-    for dx in range(TRAIL[-1][0] + 1):
-        colour = next(ink for end, ink in TRAIL if dx <= end)
-        y = round(y0 - dx * SLOPE)
-        c.pixel(x0 + dx, y, colour)
-        if dx < 5:
-            c.pixel(x0 + dx, y + 1, colour)     # the head, two pixels thick
-    c.pixel(x0 - 1, y0, YELLOW)
+    c.sprite(46, 4, METEOR, METEOR_INKS)
 
 
 # Stars, most on the rows of the list, where they cost least.
-STARS = [(66, 1, '∙', WHITE), (75, 11, '∙', GREY), (58, 8, '.', GREY)]
-# The hills along the bottom, (x, top) in half-block pixels, their crest
-# caught by the meteor's light; a house on the highest with its lamp still
-# lit.  The roof is lit on the side toward the meteor: L grey, D dark grey,
-# B brown, Y yellow.
-HILLS = [(20, 48.4), (34, 47.2), (46, 46), (56, 44), (64, 42.6), (71, 42.2), (76, 42.8),
-         (80, 43.6)]
-HOUSE = ['...L.....',
-         '..LLD.D..',
-         '.LLLDDD..',
-         'LLLLDDDD.',
+STARS = [(66, 1, '∙', WHITE), (58, 8, '.', GREY), (38, 21, '∙', GREY)]
+# The hill at the lower right, (x, top) in half-block pixels: its crest
+# caught by the meteor's light in green, fading down through ▓ ▒ ░ into
+# the dark; a house on its top, the roof lit on the side toward the meteor
+# (L grey, D dark grey), its walls brown (B) and one window still lit (Y).
+HILL = [(48, 49.4), (54, 47.4), (61, 44.2), (66, 42.2), (72, 42), (80, 42.6)]
+FADE = [mix(GREEN, BLACK, 3), mix(GREEN, BLACK, 2), mix(GREEN, BLACK, 1)]
+HOUSE = ['....L....',
+         '...LLD...',
+         '..LLLDD..',
+         '.LLLLDDD.',
          '.BBBBBBB.',
          '.BBYBBBB.',
          '.BBBBBBB.']
@@ -73,17 +80,23 @@ def along(points, x):
     return None
 
 
-def hills(c):
-    for x in range(HILLS[0][0], 80):
-        top = round(along(HILLS, x + 0.5))
-        c.rectangle((x, top, x + 1, 48), BLUE)
-        c.pixel(x, top, LIGHT_BLUE)
+def hill(c):
+    """The crest in green, a pixel (or the cell's two) thick, and under it
+    the light fading a shade a cell: pixels that fill whole cells, so that
+    the house drawn over it meets the crest."""
+    for x in range(HILL[0][0], 80):
+        top = round(along(HILL, x + 0.5))
+        row = top // 2 + 1                # the first cell under the crest
+        c.rectangle((x, top, x + 1, 2 * row), GREEN)
+        for below, shade in enumerate(FADE):
+            if (x, row + below) != (79, 24):     # the last cell stays unwritten
+                c.rectangle((x, 2 * (row + below), x + 1, 2 * (row + below + 1)), shade)
 
 
 def draw():
     c = Canvas()
     meteor(c)
-    hills(c)
+    hill(c)
     c.sprite(67, 35, HOUSE, {'L': GREY, 'D': DARK_GREY, 'B': BROWN, 'Y': YELLOW})
     for col, row, ch, colour in STARS:
         c.put(col, row, ch, colour)
@@ -92,7 +105,7 @@ def draw():
     c.text(18, 3, 'Volume 2, Number 6, June 1992', BROWN)
     items(c, 6, 8, ITEMS, LIST)       # A's note on row 10, where a touch test taps it
     item(c, 6, 17, Item(*RETURN), LIST)
-    c.text(68, 23, 'sable/lumen', LIGHT_BLUE, BLUE)
+    c.text(68, 24, 'sable/lumen', GREEN)
     return c
 
 
