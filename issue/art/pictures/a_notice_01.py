@@ -2,20 +2,23 @@
 """Announcements, what DialPaper is for (a/notice/01.ans), by Mica of Cobalt
 Union.
 
-WHAT DIALPAPER IS FOR, the name drawn in the notice pages' large letters,
-over the magazine's statement of purpose; under it what to write for us
-and how to send it, in two columns.  Opens with a clear, a black
-background and a second clear, is drawn by cursor positioning and leaves
-the cursor on row 23 for the reader's key line.
+WHAT DiALPAPER IS FOR: the name in the house's large letters (the title's,
+with its lamp over the i and its blue shadow a pixel down and right), WHAT
+tucked in at its top left and IS FOR at its foot on the right, over the
+magazine's statement of purpose; under it what to write for us and how to
+send it, in two columns.  Opens with a clear, a black background and a
+second clear, is drawn by cursor positioning and leaves the cursor on row
+23 for the reader's key line.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from toolkit import fonts  # noqa: E402
+from toolkit import house  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_BLUE, LIGHT_CYAN,  # noqa: E402
                              WHITE, YELLOW)
+from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, positioned, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -38,36 +41,40 @@ WANTED = [('Articles', 'board profiles, how-tos,'), ('', 'modem war stories, opi
           ('News    ', 'new boards, rumors, tips')]
 
 
+# DiALPAPER in the house's large letters, lit from above: white along the
+# top, then down each word's ramp, DiAL's blues and PAPER's greys.  The
+# shaded band of each lies on the shadow's blue, so the shadow beside it
+# costs no colour change: the page's words leave the lettering few bytes.
+DIAL_BANDS = (WHITE, LIGHT_CYAN, mix(LIGHT_CYAN, BLUE, 3), LIGHT_BLUE, LIGHT_BLUE)
+PAPER_BANDS = (WHITE, WHITE, GREY, mix(GREY, BLUE, 3), DARK_GREY)
+LOGO_AT = (6, 2)
+
+
 def draw():
     c = Canvas()
     c.text(2, 0, 'Announcements ■ DialPaper Magazine ■ Volume 2, Number 6 ■ June 1992', CYAN)
     c.text(73, 0, 'mica/cu', CYAN)
-    font = fonts.load('notices_big')
-    x = 9
-    c.text(3, 2, 'WHAT', YELLOW)
-    fonts.letter(c, font, 'DIALPAPER', x, 2, [WHITE, WHITE, LIGHT_BLUE, LIGHT_BLUE, LIGHT_BLUE, BLUE, BLUE],
-                 foot=DARK_GREY)
-    c.text(x + font.width('DIALPAPER') + 2, 2, 'IS FOR', YELLOW)
+    c.text(1, 1, 'WHAT', YELLOW)
+    end = house.large(c, 'DiAL', *LOGO_AT, DIAL_BANDS)
+    house.large(c, 'PAPER', end + house.GAP, LOGO_AT[1], PAPER_BANDS)
+    c.runs(58, 6, [('─' * 14 + ' ', BLUE), ('IS FOR', YELLOW)])
     for i, runs in enumerate(PURPOSE):
-        c.runs(5, 6 + i, runs)
-    c.text(1, 5, '─' * 78, BLUE)
-    c.runs(1, 13, [('──┤ ', BLUE), ('WRITE FOR US', YELLOW), (' ├' + '─' * 23 + '┬──┤ ', BLUE),
-                   ('HOW TO SEND IT', YELLOW), (' ├' + '─' * 16, BLUE)])
-    for row in range(14, 22):
-        c.put(42, row, '│', BLUE)
+        c.runs(5, 7 + i, runs)
+    c.text(4, 14, 'WRITE FOR US', YELLOW)
+    c.text(45, 14, 'HOW TO SEND IT', YELLOW)
     for i, (kind, what) in enumerate(WANTED):
         if kind:
-            c.runs(4, 14 + i, [('■ ', LIGHT_CYAN), (kind, WHITE)])
-        c.text(15, 14 + i, what, GREY)
-    c.text(4, 21, 'Plain text, 78 columns or fewer.', CYAN)
-    c.text(45, 14, 'BY MODEM', YELLOW)
-    c.runs(45, 15, [('Upload to ', GREY), ('The Paper Route BBS', LIGHT_CYAN)])
-    c.text(45, 16, '555-0142 or 555-0143, file', GREY)
-    c.text(45, 17, 'area 9 "Submissions".', GREY)
-    c.runs(45, 18, [('BY MAIL ', YELLOW), ('(disks or paper)', GREY)])
-    c.text(45, 19, 'DialPaper Magazine', GREY)
-    c.text(45, 20, 'P.O. Box 1192, Larkspur Bend', GREY)
-    c.runs(55, 21, [('Marla Venn, ', CYAN), ('editor', LIGHT_CYAN)])
+            c.text(4, 15 + i, "■ " + kind, WHITE)
+        c.text(15, 15 + i, what, GREY)
+    c.text(4, 22, 'Plain text, 78 columns or fewer.', CYAN)
+    c.text(45, 15, 'BY MODEM', YELLOW)
+    c.runs(45, 16, [('Upload to ', GREY), ('The Paper Route BBS', LIGHT_CYAN)])
+    c.text(45, 17, '555-0142 or 555-0143, file', GREY)
+    c.text(45, 18, 'area 9 "Submissions".', GREY)
+    c.runs(45, 19, [('BY MAIL ', YELLOW), ('(disks or paper)', GREY)])
+    c.text(45, 20, 'DialPaper Magazine', GREY)
+    c.text(45, 21, 'P.O. Box 1192, Larkspur Bend', GREY)
+    c.runs(55, 22, [('Marla Venn, ', CYAN), ('editor', LIGHT_CYAN)])
     return c
 
 

@@ -2,9 +2,11 @@
 """Announcements, the DialPaper Caller Census (a/notice/02.ans), by Mica of
 Cobalt Union.
 
-CENSUS drawn large across the top; the census's questions on the sheet of
-a clipboard in brown ink, the board and its clip lit from above; beside it
-why we count and whether it is anonymous; under it how to take part.
+CENSUS in letters of its own across the top, THE DIALPAPER CALLER set
+against it and the slogan beside it; the census's questions on the sheet
+of a clipboard in brown ink, the board and its clip lit from the upper
+left, the sheet's shadow on the board; beside it why we count and whether
+it is anonymous; under it how to take part.
 Opens with a clear, a black background and a second clear, is drawn by
 cursor positioning and leaves the cursor on row 23 for the reader's key
 line.
@@ -17,6 +19,7 @@ from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREEN, GREY, LIGHT_CYAN,  # noqa: E402
                              LIGHT_GREEN, WHITE, YELLOW)
+from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, positioned, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -27,29 +30,34 @@ QUESTIONS = ['How long have you been calling?', 'What speed is your modem?',
              'How many boards do you call?', 'Which board do you call first?',
              'Do you read KiteNet mail?', 'Doors, files or messages?',
              'Do you run a board, or want to?', 'What should DialPaper cover?']
-# The clipboard: its board (columns and rows, inclusive), the sheet on it,
-# the clip over the sheet's head (its columns), its lever above the board.
-# The light comes from above: the board's top edge and the clip's catch it;
-# the clip's jaw throws a dark line on the sheet.  The questions are in brown ink on the grey sheet.
+# The clipboard: its board (columns and rows, inclusive), the sheet on it
+# and the clip over the sheet's head (its columns).  The light comes from
+# the upper left: the board's top and left edges catch it, its right edge
+# turns away into shade; the sheet and the clip's jaw throw a dark grey
+# shadow down and to the right on the board and the sheet.  The questions
+# are in brown ink on the grey sheet.
 BOARD = (2, 6, 40, 17)
 SHEET = (4, 7, 38, 16)
-CLIP = (20, 28)
+CLIP = (19, 29)
+GAP = 2                   # between CENSUS's letters: room for the shadow
 
 
 def clipboard(c):
     left, top, right, bottom = BOARD
-    c.text(left + 1, top, '▀' * (right - left - 1), YELLOW, BROWN)
-    for col in (left, right):
-        c.put(col, top, '▄', BROWN)
-        c.put(col, bottom, '▀', BROWN)
-    for row in range(top + 1, bottom):
-        c.text(left, row, '█' * (right - left + 1), BROWN, GREY)
-    c.text(left + 1, bottom, '▀' * (right - left - 1), BROWN)
     sl, st, sr, sb = SHEET
-    for row in range(st, sb + 1):
-        c.text(sl, row, ' ' * (sr - sl + 1), BROWN, GREY)
+    c.put(left, top, '▄', BROWN)
+    c.text(left + 1, top, '▀' * (right - left - 1), YELLOW, BROWN)
+    c.put(right, top, '▄', BROWN)
+    # a row of board and sheet in one pair of colours, brown on grey; the
+    # sheet's shadow and the board's shaded edge in another, black on brown
+    for row in range(top + 1, bottom):
+        c.text(left, row, '██' + ' ' * (sr - sl + 1), BROWN, GREY)
+        c.text(sr + 1, row, ('▒' if row > st else ' ') + '░', BLACK, BROWN)
+    c.put(left, bottom, '▀', BROWN)
+    c.text(left + 1, bottom, '██' + '▄' * (sr - sl + 1), BROWN)
+    c.put(right, bottom, '▀', BROWN)
     c0, c1 = CLIP
-    c.text(c0 + 1, top - 1, '▄' + '▀' * (c1 - c0 - 3) + '▄', WHITE)
+    c.text(c0 + 2, top - 1, '▄' * (c1 - c0 - 3), WHITE)
     c.text(c0, top, '▀' * (c1 - c0 + 1), WHITE, GREY)
     c.text(c0 + 1, st, '▀' * (c1 - c0 - 1), DARK_GREY, GREY)
     col, row = sl + 1, st
@@ -60,23 +68,38 @@ def clipboard(c):
 
 
 def lettering(c, text, x, y):
-    """The notice pages' large letters lit from above: white along the top,
-    light green, then green, and a dark grey shadow dropped under them a
-    pixel down and to the right."""
-    font = fonts.load('notices_big')
-    fonts.letter(c, font, text, x, y, [WHITE, WHITE, LIGHT_GREEN, LIGHT_GREEN, GREEN, GREEN, GREEN],
-                 foot=DARK_GREY)
+    """CENSUS in its own letters, lit from above: white along the top, then
+    light green, with a green shadow a pixel down and right.  The shadow
+    falls beside each letter's upright strokes and under the letter, never
+    between its arms (at six pixels an E would fill in) nor beside the white
+    band: each cell of shadow apart from a stroke costs a colour change.
+    The letters' colours lie on the shadow's green where they can."""
+    font = fonts.load('census')
+    inked = fonts.slanted(font, text, GAP)
+    left, boxes = 0, []
+    for ch in text:
+        width = len(font.glyph(ch)[0])
+        boxes.append(range(left, left + width))
+        left += width + GAP
+    inside = {px for box in boxes for px in box}
+    for px, py in sorted(inked):
+        sx, sy = px + 1, py + 1
+        beside = sx not in inside and (px, sy) in inked      # a stroke going on down
+        if sy >= 2 and (sx, sy) not in inked and (beside or sy == font.height):
+            c.pixel(x + sx, y + sy, GREEN)
+    fonts.letter(c, font, text, x, y, [WHITE, WHITE] + [LIGHT_GREEN] * 4, gap=GAP)
 
 
 def draw():
     c = Canvas()
     c.text(2, 0, 'Announcements ■ sponsored by DialPaper Magazine', GREEN)
     c.text(71, 0, 'mica/cu', GREEN)
-    c.text(2, 2, 'THE DIALPAPER', WHITE)
-    c.text(2, 3, 'CALLER', WHITE)
-    lettering(c, 'CENSUS', 16, 2)
-    c.text(57, 2, 'Stand up and be counted', YELLOW)
-    c.text(57, 3, '(but not by name)', GREEN)
+    for row, words in enumerate(['THE', 'DIALPAPER', 'CALLER'], 1):
+        c.text(11 - len(words), row, words, WHITE)
+    lettering(c, 'CENSUS', 12, 2)
+    c.text(61, 1, 'Stand up and', YELLOW)
+    c.text(61, 2, 'be counted', YELLOW)
+    c.text(61, 3, '(but not by name)', GREEN)
     clipboard(c)
     right = 44
     c.text(right, 6, 'WHY COUNT?', LIGHT_GREEN)
@@ -89,7 +112,7 @@ def draw():
     c.text(right, 15, 'handle or phone number with your', GREY)
     c.runs(right, 16, [('answers. It notes only ', GREY), ('that', WHITE), (' you', GREY)])
     c.text(right, 17, 'answered, so nobody votes twice.', GREY)
-    c.runs(2, 18, [('HOW TO TAKE PART ', LIGHT_GREEN), ('─' * 22, GREEN)])
+    c.text(2, 18, 'HOW TO TAKE PART', LIGHT_GREEN)
     c.runs(4, 19, [('1', YELLOW), (' Call ', GREY), ('The Paper Route BBS', LIGHT_CYAN),
                    (' at 555-0142 or 555-0143.', GREY)])
     c.runs(4, 20, [('2', YELLOW), (' At the Main Menu press ', GREY), ('D', WHITE),

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """NewsStand News, the dedication (n/notice/02.ans), by Mica of Cobalt Union.
 
-A gas street lamp, still burning, over the dedication to Everett
-"Lamplighter" Dunsmore: the one drawn thing on a page of a few quiet
-lines.  The flame is the only light: the glass glows yellow at its heart
-and brown at its panes' edges, the cap and the bracket catch it from
-below.  Like every notice page it opens with a clear, a black background
+A gas street lamp on its post, still burning, over the dedication to
+Everett "Lamplighter" Dunsmore: the one drawn thing on a page of a few
+quiet lines, standing from the top of the page down to the words.  The
+flame is the only light: the glass glows yellow at its heart and goes to
+brown toward its iron frame and its foot.  Like every notice page it opens with a clear, a black background
 and a second clear, is drawn by cursor positioning and leaves the cursor
 on row 23 for the reader's key line.
 """
@@ -21,24 +21,21 @@ from toolkit.sauce import Sauce  # noqa: E402
 PICTURE = Picture('n/notice/02.ans', Sauce('The dedication', 'Mica', 'Cobalt Union', '19920614'),
                   end_row=23)
 
-# The lamp in half-block pixels from LAMP_AT: D dark grey iron, B the
-# brown of the lit glass, Y the yellow flame, W its white heart.
-LAMP_AT = (36, 5)
+# The lamp cell by cell, its left edge at LAMP_COL: D dark grey iron (on
+# black, or on the lit glass where it frames it), G the glass, yellow
+# light on brown, brightest at the flame.
+LAMP_COL, LAMP_ROW = 36, 3
 LAMP = [
-    "...D...",
-    ".DDDDD.",
-    "DDDDDDD",
-    "BBBBBBB",
-    ".BBYBB.",
-    ".BYYYB.",
-    ".BYWYB.",
-    "..BWB..",
-    "..DDD..",
-    "...D...",
-    "...D...",
-    "...D...",
+    ("   ▄█▄   ", "   DDD   "),
+    (" ▄█████▄ ", " DDDDDDD "),
+    (" █▒▓█▓▒█ ", " FGGGGGF "),
+    (" █░▒▓▒░█ ", " FGGGGGF "),
+    ("  ▀███▀  ", "  DDDDD  "),
+    ("    █    ", "    D    "),
+    ("    █    ", "    D    "),
+    ("   ▄█▄   ", "   DDD   "),
 ]
-INKS = {'D': DARK_GREY, 'B': BROWN, 'Y': YELLOW, 'W': WHITE}
+INKS = {'D': DARK_GREY, 'F': (DARK_GREY, BROWN), 'G': (YELLOW, BROWN)}
 
 LINES_OF_TEXT = [
     (14, 'This issue is dedicated to', GREY),
@@ -53,7 +50,7 @@ LINES_OF_TEXT = [
 
 def draw():
     c = Canvas()
-    c.sprite(LAMP_AT[0], 2 * LAMP_AT[1], LAMP, INKS)
+    c.cell_sprite(LAMP_COL, LAMP_ROW, [g for g, _ in LAMP], [k for _, k in LAMP], INKS)
     c.text(2, 0, 'NewsStand News ■ dedication', BROWN)
     c.text(71, 0, 'mica/cu', BROWN)
     for row, text, colour in LINES_OF_TEXT:

@@ -2,9 +2,10 @@
 """NewsStand News, KiteNet's conference list (n/notice/03.ans), by Mica of
 Cobalt Union.
 
-KITENET drawn large, white along the top and shading down through light
-cyan to cyan, its shadow blue; beside it the list's title and the key to
-the colours; the thirty conferences in two columns under blue header bars,
+KITENET drawn large and bevelled, white along the top, each stroke light
+cyan on its lit left and cyan on its right, its blue shadow down and right
+with black kept between the letters and in their notches; beside it the
+list's title and the key to the colours; the thirty conferences in two columns under blue header bars,
 coloured by kind, and how a board joins.  The page is full: the join
 paragraph ends on row 24, which the reader leaves alone (the cursor ends
 on row 23, the key line comes on row 25).  Opens with a clear, a black
@@ -44,6 +45,7 @@ CONFERENCES = [
     (28, 'MOVIES', 'Movies & Video', TALK), (42, 'DIALPAPER', 'DialPaper', TALK),
     (99, 'ECHOTEST', 'Echo Test (no chat)', NET),
 ]
+LIT, BODY, SHADE = [WHITE, LIGHT_CYAN, LIGHT_CYAN], [WHITE, LIGHT_CYAN, CYAN], [WHITE, CYAN, CYAN]
 TABLE_ROW, COLUMNS = 5, (2, 41)        # the first row of conferences, the columns' left edges
 
 
@@ -59,13 +61,34 @@ def table(c):
 
 
 def heading(c):
+    """KITENET bevelled, lit from the upper left: the left pixel of every
+    stroke a step lighter than the right, the bands darkening downwards; its
+    shadow one pixel down and right, half a column wide in the gaps so the
+    letters stay apart, and never in a letter's own counter."""
     font = fonts.load('kitenet')
-    fonts.letter(c, font, 'KITENET', 2, 1, [WHITE, LIGHT_CYAN, LIGHT_CYAN, mix(LIGHT_CYAN, CYAN, 2), mix(LIGHT_CYAN, CYAN, 2), CYAN],
-                 shadow=BLUE)
-    # where the shaded band meets the shadow or the black in one cell, the
-    # band's darker half stands for it
-    for col, row, ch, bg in [(4, 2, '▀', BLUE), (6, 2, '▄', BLUE), (28, 2, '▀', BLACK)]:
-        c.put(col, row, ch, CYAN, bg)
+    x, y, text = 1, 0, 'KITENET'
+    inked = fonts.slanted(font, text)
+    left, boxes = 0, set()
+    for ch in text:
+        width = len(font.glyph(ch)[0])
+        boxes.update(range(left, left + width))
+        left += width + 1
+    for px, py in sorted(inked):
+        sx, sy = px + 1, py + 1
+        if (sx, sy) in inked or (sx, sy + 1) in inked:
+            continue
+        if sx in boxes and sy < font.height and (sx + 1, sy) in inked:
+            continue
+        c.rectangle((x + sx, y + sy, x + sx + (1 if sx in boxes else 0.5), y + sy + 1), BLUE)
+    for px, py in sorted(inked):
+        band = py // 2
+        if (px - 1, py) not in inked:
+            ink = LIT[band]
+        elif (px + 1, py) not in inked:
+            ink = SHADE[band]
+        else:
+            ink = BODY[band]
+        c.pixel(x + px, y + py, ink)
     c.runs(45, 0, [('NewsStand News ■ ', CYAN), ('CONFERENCE LIST', WHITE)])
     c.text(45, 1, '30 areas in all, as of June 1, 1992', CYAN)
     c.runs(45, 2, [('■ net business  ', NET), ('■ computing', COMPUTING)])
