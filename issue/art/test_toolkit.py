@@ -103,6 +103,28 @@ class Fitting(unittest.TestCase):
         self.assertEqual(look(g[6, 0]), ('halves', RED, WHITE))
         self.assertEqual(g.misfits, [])
 
+    def test_whole_pixels_take_the_ink_and_the_edge_softens_the_stairs(self):
+        c = Canvas()
+        c.pixels(c.mask().rectangle((0, 0, 2, 2)).join(c.mask().rectangle((2, 0, 2.5, 2))),
+                 YELLOW, BROWN)
+        g = c.cells()
+        self.assertEqual(look(g[0, 0]), ('solid', YELLOW))    # covered: the ink
+        self.assertEqual(look(g[2, 0]), ('solid', BROWN))     # half covered: the edge
+        self.assertEqual(look(g[3, 0]), ('solid', BLACK))     # untouched
+        c = Canvas()
+        c.pixels(c.mask().rectangle((0, 0, 1.5, 1)), YELLOW)  # no edge ink: left as it was
+        self.assertEqual(look(c.cells()[1, 0]), ('solid', BLACK))
+
+    def test_what_lies_behind_shows_only_where_nothing_is_drawn(self):
+        c = Canvas()
+        c.rectangle((2, 0, 3, 2), GREEN)
+        c.put(4, 0, '#', WHITE)
+        c.behind(0, 0, '-----', GREY)
+        g = c.cells()
+        self.assertEqual([g[col, 0].ch for col in (0, 1, 3, 4, 5)], ['-', '-', '-', '#', ' '])
+        self.assertEqual(look(g[2, 0]), ('solid', GREEN))
+        self.assertEqual(c.phases()[3, 0], 0)
+
     def test_two_bright_halves_are_reported(self):
         c = Canvas()
         c.rectangle((0, 0, 1, 1), YELLOW)
@@ -112,7 +134,7 @@ class Fitting(unittest.TestCase):
 
 class Lettering(unittest.TestCase):
     def test_letters_share_a_baseline_and_never_touch(self):
-        for name in ('bayou', 'title', 'thunder', 'initials'):
+        for name in ('bayou', 'title', 'thunder', 'initials', 'gallery_voltage'):
             font = fonts.load(name)
             text = ''.join(sorted(font.glyphs))
             with self.subTest(font=name):
@@ -126,6 +148,31 @@ class Lettering(unittest.TestCase):
                 self.assertTrue(all(0 <= y < font.height for _, y, _ in inked))
                 gaps = [columns[ch].stop for ch in text[:-1]]
                 self.assertFalse(any(x in gaps for x, _, _ in inked))
+
+    def test_a_shadow_gives_way_where_its_cell_cannot_show_it(self):
+        """A bright shadow pixel sharing a cell with a bright letter pixel, or
+        with a shaded one, is left out: the letter keeps its cell."""
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, 'box.font'), 'w', encoding='utf-8') as f:
+                f.write('kind pixels\nheight 3\nglyph O\n##\n#.\n##\n')
+            saved, fonts.FONTS = fonts.FONTS, d
+            try:
+                font = fonts.load('box')
+            finally:
+                fonts.FONTS = saved
+        def ink(c, x, y):
+            return c.image.getpixel((x * c.scale, y * c.scale))
+        # the shadow pixel at (1, 1) shares a cell with the letter's (1, 0)
+        for paint, shadow, shown in [(WHITE, LIGHT_GREEN, False), (mix(YELLOW, BROWN, 2), RED, False),
+                                     (BLUE, WHITE, True)]:
+            with self.subTest(paint=paint, shadow=shadow):
+                c = Canvas()
+                fonts.letter(c, font, 'O', 0, 0, paint, shadow=shadow)
+                self.assertEqual(ink(c, 1, 1), shadow if shown else BLACK)
+                self.assertEqual(ink(c, 2, 1), shadow)               # alone in its cell
+        c = Canvas()
+        fonts.letter(c, font, 'O', 0, 0, WHITE, shadow=LIGHT_GREEN)
+        self.assertEqual(c.cells().misfits, [])
 
     def test_a_glyph_of_the_wrong_height_is_refused(self):
         with tempfile.TemporaryDirectory() as d:

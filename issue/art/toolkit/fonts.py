@@ -20,6 +20,7 @@ import os
 
 from .cells import FULL, LOWER, UPPER
 from .colours import BLACK
+from .paint import parts
 
 FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'fonts')
 EMPTY = '.'
@@ -96,6 +97,22 @@ def _ink_at(paint, x, y, row):
     return paint
 
 
+def _crowded(at, y, inked, shadow, paint, highlight, x):
+    """Whether a shadow pixel would share its cell with a letter pixel that
+    no cell can show beside it: a shade, or a second bright colour.  The
+    letter keeps its cell; the shadow gives way there."""
+    px, py = at
+    partner = (px, ((y + py) ^ 1) - y)          # the other half of its cell
+    if partner not in inked:
+        return False
+    row = partner[1]
+    ink = highlight if highlight is not None and (px, row - 1) not in inked else None
+    if ink is None:
+        ink = _ink_at(paint, x + px, y + row, row)
+    a, b, quarters = parts(ink)
+    return quarters != 4 or (a >= 8 and parts(shadow)[0] >= 8)
+
+
 def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
            shadow_offset=(1, 1), cell_shadow=None):
     """Set text in a pixel font on the canvas, its top-left pixel at x, y:
@@ -117,8 +134,9 @@ def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
     if shadow is not None:
         sx, sy = shadow_offset
         for px, py in sorted(inked):
-            if (px + sx, py + sy) not in inked:
-                canvas.pixel(x + px + sx, y + py + sy, shadow)
+            at = (px + sx, py + sy)
+            if at not in inked and not _crowded(at, y, inked, shadow, paint, highlight, x):
+                canvas.pixel(x + at[0], y + at[1], shadow)
     for px, py in sorted(inked):
         ink = highlight if highlight is not None and (px, py - 1) not in inked else None
         if ink is None:
