@@ -134,7 +134,8 @@ class Fitting(unittest.TestCase):
 
 class Lettering(unittest.TestCase):
     def test_letters_share_a_baseline_and_never_touch(self):
-        for name in ('bayou', 'title', 'thunder', 'initials', 'gallery_voltage'):
+        for name in ('bayou', 'title', 'thunder', 'initials', 'gallery_voltage', 'gallery_appia',
+                     'gallery_comet', 'gallery_flower'):
             font = fonts.load(name)
             text = ''.join(sorted(font.glyphs))
             with self.subTest(font=name):
@@ -173,6 +174,22 @@ class Lettering(unittest.TestCase):
         c = Canvas()
         fonts.letter(c, font, 'O', 0, 0, WHITE, shadow=LIGHT_GREEN)
         self.assertEqual(c.cells().misfits, [])
+
+    def test_a_shadow_can_keep_out_of_the_counters(self):
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, 'ring.font'), 'w', encoding='utf-8') as f:
+                f.write('kind pixels\nheight 4\nglyph O\n####\n#..#\n#..#\n####\n')
+            saved, fonts.FONTS = fonts.FONTS, d
+            try:
+                font = fonts.load('ring')
+            finally:
+                fonts.FONTS = saved
+        for counters, hole in ((True, RED), (False, BLACK)):
+            with self.subTest(counters=counters):
+                c = Canvas()
+                fonts.letter(c, font, 'O', 0, 0, BLUE, shadow=RED, counters=counters)
+                self.assertEqual(c.image.getpixel((1 * c.scale, 1 * c.scale)), hole)
+                self.assertEqual(c.image.getpixel((4 * c.scale, 2 * c.scale)), RED)
 
     def test_a_glyph_of_the_wrong_height_is_refused(self):
         with tempfile.TemporaryDirectory() as d:

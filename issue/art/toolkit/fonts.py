@@ -114,10 +114,11 @@ def _crowded(at, y, inked, shadow, paint, highlight, x):
 
 
 def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
-           shadow_offset=(1, 1), cell_shadow=None):
+           shadow_offset=(1, 1), cell_shadow=None, counters=True):
     """Set text in a pixel font on the canvas, its top-left pixel at x, y:
     shadow (an ink) first, offset down and right, where no letter covers
-    it; then the letters in paint; then highlight on every pixel whose
+    it (with counters=False not in the holes the letters enclose either, so
+    that a narrow counter stays open); then the letters in paint; then highlight on every pixel whose
     upper neighbour is empty (the lit top edge).  cell_shadow (character,
     colour or function of the row giving it) puts the shadow on whole
     cells instead, one cell down and right of the letters' cells: in the
@@ -133,9 +134,11 @@ def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
                 canvas.put(col + 1, row + 1, ch, colour(row + 1) if callable(colour) else colour)
     if shadow is not None:
         sx, sy = shadow_offset
+        holes = set() if counters else inside(font, text, gap)
         for px, py in sorted(inked):
             at = (px + sx, py + sy)
-            if at not in inked and not _crowded(at, y, inked, shadow, paint, highlight, x):
+            if at not in inked and at not in holes and \
+                    not _crowded(at, y, inked, shadow, paint, highlight, x):
                 canvas.pixel(x + at[0], y + at[1], shadow)
     for px, py in sorted(inked):
         ink = highlight if highlight is not None and (px, py - 1) not in inked else None
