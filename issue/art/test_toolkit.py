@@ -20,6 +20,18 @@ from toolkit.paint import mix  # noqa: E402
 from toolkit.sauce import Sauce, signed, split  # noqa: E402
 
 
+def font_of(text):
+    """A font loaded from the text of a font file."""
+    with tempfile.TemporaryDirectory() as d:
+        with open(os.path.join(d, 'test.font'), 'w', encoding='utf-8') as f:
+            f.write(text)
+        saved, fonts.FONTS = fonts.FONTS, d
+        try:
+            return fonts.load('test')
+        finally:
+            fonts.FONTS = saved
+
+
 def sample_grid():
     """Cells of every kind the encoder meets: text, halves, shades, solids
     in bright and dim colours, blinking, on several rows with black between."""
@@ -153,14 +165,7 @@ class Lettering(unittest.TestCase):
     def test_a_shadow_gives_way_where_its_cell_cannot_show_it(self):
         """A bright shadow pixel sharing a cell with a bright letter pixel, or
         with a shaded one, is left out: the letter keeps its cell."""
-        with tempfile.TemporaryDirectory() as d:
-            with open(os.path.join(d, 'box.font'), 'w', encoding='utf-8') as f:
-                f.write('kind pixels\nheight 3\nglyph O\n##\n#.\n##\n')
-            saved, fonts.FONTS = fonts.FONTS, d
-            try:
-                font = fonts.load('box')
-            finally:
-                fonts.FONTS = saved
+        font = font_of('kind pixels\nheight 3\nglyph O\n##\n#.\n##\n')
         def ink(c, x, y):
             return c.image.getpixel((x * c.scale, y * c.scale))
         # the shadow pixel at (1, 1) shares a cell with the letter's (1, 0)
@@ -176,14 +181,7 @@ class Lettering(unittest.TestCase):
         self.assertEqual(c.cells().misfits, [])
 
     def test_a_shadow_can_keep_out_of_the_counters(self):
-        with tempfile.TemporaryDirectory() as d:
-            with open(os.path.join(d, 'ring.font'), 'w', encoding='utf-8') as f:
-                f.write('kind pixels\nheight 4\nglyph O\n####\n#..#\n#..#\n####\n')
-            saved, fonts.FONTS = fonts.FONTS, d
-            try:
-                font = fonts.load('ring')
-            finally:
-                fonts.FONTS = saved
+        font = font_of('kind pixels\nheight 4\nglyph O\n####\n#..#\n#..#\n####\n')
         for counters, hole in ((True, RED), (False, BLACK)):
             with self.subTest(counters=counters):
                 c = Canvas()
@@ -192,15 +190,8 @@ class Lettering(unittest.TestCase):
                 self.assertEqual(c.image.getpixel((4 * c.scale, 2 * c.scale)), RED)
 
     def test_a_glyph_of_the_wrong_height_is_refused(self):
-        with tempfile.TemporaryDirectory() as d:
-            with open(os.path.join(d, 'bad.font'), 'w', encoding='utf-8') as f:
-                f.write('kind pixels\nheight 3\nglyph A\n#.#\n###\n#.#\n\nglyph B\n##\n')
-            saved, fonts.FONTS = fonts.FONTS, d
-            try:
-                with self.assertRaisesRegex(ValueError, "glyph 'B' has 1 rows"):
-                    fonts.load('bad')
-            finally:
-                fonts.FONTS = saved
+        with self.assertRaisesRegex(ValueError, "glyph 'B' has 1 rows"):
+            font_of('kind pixels\nheight 3\nglyph A\n#.#\n###\n#.#\n\nglyph B\n##\n')
 
 
 class Signing(unittest.TestCase):

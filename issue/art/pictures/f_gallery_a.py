@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """ANSI Gallery A, Danger: High Voltage (f/gallery/a.ans), by Flux of Neon Cartel.
 
-A yellow enamel warning sign wired to a fence at night: the black border,
-the bolt, the plate's edge catching the moon from the upper left, its
-lower right falling into shadow.  HIGH VOLTAGE under it in Flux's own
-letters.  The screen opens with a clear, one glyph and a second clear.
+A yellow enamel warning sign wired to a fence at night, a storm coming on:
+the black border, the bolt, the plate's underside in shadow from the flash
+at the upper left; a KEEP OUT plate on the lower strand.  HIGH VOLTAGE
+under it in Flux's own letters.  The screen opens with a clear, one glyph
+and a second clear.
 """
 import math
 import os
@@ -13,11 +14,10 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLACK, BLUE, BROWN, DARK_GREY, GREY, LIGHT_BLUE, LIGHT_RED,  # noqa: E402
-                             RED, WHITE, YELLOW)
-from toolkit.encode import LINES, Opening, encode  # noqa: E402
-from toolkit.paint import Linear, Ramp, mix  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.colours import BLACK, BROWN, DARK_GREY, LIGHT_RED, RED, WHITE, YELLOW  # noqa: E402
+from toolkit.encode import Opening  # noqa: E402
+from toolkit.paint import mix  # noqa: E402
+from toolkit.picture import Picture, row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 from toolkit.sgr import ESC  # noqa: E402
 
@@ -54,14 +54,14 @@ def triangle(c, inset, radius):
     return m
 
 
-# The bolt: a flash from the upper right down to a point at the lower left.
-BOLT = [(40.2, 16), (44.8, 16), (41.8, 22), (45.6, 22), (37.4, 31.0), (39.4, 25), (35.6, 25)]
-BOLT = [(40.5 + (x - 40.5) * 1.2, 24.5 + (y - 23.5) * 1.16) for x, y in BOLT]
+# The bolt: a flash from the upper right down to a point at the lower left,
+# drawn small and set into the field at its size and place.
+BOLT = [(40.5 + (x - 40.5) * 1.2, 24.5 + (y - 23.5) * 1.16) for x, y in
+        [(40.2, 16), (44.8, 16), (41.8, 22), (45.6, 22), (37.4, 31.0), (39.4, 25), (35.6, 25)]]
 
 
 def side(x, y):
     """Which side of the triangle (0 left, 1 right, 2 base) is nearest."""
-    points = (APEX, LEFT, RIGHT)
     edges = [(APEX, LEFT), (APEX, RIGHT), (LEFT, RIGHT)]
     def distance(a, b):
         (ax, ay), (bx, by) = a, b
@@ -69,12 +69,9 @@ def side(x, y):
     return min(range(3), key=lambda i: distance(*edges[i]))
 
 
-# The rim is bevelled: the side toward the moon (upper left) lit, the one
-# away from it in half shadow, the underside dark.
-BEVEL = [YELLOW, YELLOW, BROWN]
-
-
 def bevel(x, y):
+    """The plate's rim: enamel yellow, but a pixel deep along the base,
+    where the plate turns under away from the flash, in shadow."""
     if side(x, y) == 2 and y > LEFT[1] - 1.2:
         return BROWN
     return YELLOW
@@ -142,9 +139,7 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, LINES, OPENING).data, grid
+build = row_by_row(draw, OPENING)
 
 
 if __name__ == '__main__':

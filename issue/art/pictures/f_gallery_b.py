@@ -13,12 +13,11 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from toolkit.canvas import Across, Canvas, smooth  # noqa: E402
+from toolkit.canvas import Canvas, smooth  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
                              LIGHT_RED, RED, WHITE, YELLOW)
-from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
-from toolkit.paint import Linear, Radial, Ramp, mix  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.paint import mix  # noqa: E402
+from toolkit.picture import Picture, row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('f/gallery/b.ans', Sauce('Keeper of the Point', 'Sable', 'Lumen', '19920601'))
@@ -144,10 +143,6 @@ BOULDERS = [
     ((68, 35), 9, 2.5), ((76, 36), 8, 6), ((58, 37), 12, 4), ((43, 39.5), 8, 3.5), ((34, 41.5), 5, 2.5),
     ((68, 43), 12, 6), ((50, 45), 10, 5), ((76, 48), 8, 4), ((60, 50), 10, 3),
 ]
-LUMP = Ramp(GREY, mix(GREY, DARK_GREY, 2), DARK_GREY, mix(DARK_GREY, BLACK, 2),
-            mix(DARK_GREY, BLACK, 1), shades=False)
-
-
 def lump(centre, rx, ry, seed):
     """A boulder's outline: an ellipse made irregular, flatter underneath."""
     rng = random.Random(seed)
@@ -231,9 +226,7 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, LINES, TWO_CLEARS).data, grid
+build = row_by_row(draw)
 
 
 if __name__ == '__main__':

@@ -17,9 +17,8 @@ from toolkit.canvas import Canvas, smooth  # noqa: E402
 from toolkit.cells import Cell  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREEN, GREY, LIGHT_GREEN, LIGHT_RED,  # noqa: E402
                              RED, WHITE, YELLOW)
-from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
 from toolkit.paint import Ramp, mix, parts  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.picture import Picture, row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('f/gallery/c.ans', Sauce('Via Appia', 'Aurelian', 'Prism Arts', '19920601'))
@@ -160,7 +159,6 @@ def kerb(x, y):
         (DARK_GREY if block else mix(DARK_GREY, BLACK, 2))
 
 
-PLAIN = mix(BROWN, BLACK, 1)
 ARCADE_TOP = 18.0                 # the aqueduct's top, far off across the plain
 # Stretches of the aqueduct still standing, in pixel columns (the gaps fallen).
 ARCADE = [(0, 24), (30, 36), (45, 52), (60, 80)]
@@ -262,9 +260,6 @@ def passage_depth(x, y):
     return (1 - hi) / (1 - DEPTH), q
 
 
-PASSAGE = Ramp(BLACK, DARK_GREY, BROWN, YELLOW)
-
-
 STONE_RAMP = Ramp(BLACK, DARK_GREY, GREY)
 BRICK_RAMP = Ramp(BLACK, RED, BROWN, YELLOW)
 
@@ -360,10 +355,6 @@ def column(px, py):
                 return BROWN if (px - left) % 2 else mix(DARK_GREY, BLACK, 2)
             return INKS[tones[px - x0]]
     return None
-
-
-# The blocks of the gate's face, in turn: grey travertine, brick.
-STONES = [BROWN, RED, BROWN, BROWN, RED]
 
 
 def part(px, py):
@@ -496,16 +487,6 @@ DRUM_TOMB = [
     "kkkkkkkkkkb",
 ]
 PODIUM = ["bbbbbbbbbbbbb", "kkkkkkkkkkkkb", "kkkkkkkkkkkkb"]
-# A column drum fallen by the road (pixels from (63, 41)): g grey where
-# the light from the sky falls, G dark grey, D darker, k its shadow.
-COLUMN = [
-    "..gggggggggg..",
-    ".gggggggggggGG",
-    "gGGGGGGGGGGGGD",
-    "GGGGGGGGGGGGDD",
-    "DDDDDDDDDDDDDk",
-    ".kkkkkkkkkkkk.",
-]
 INKS = {'k': BLACK, 'g': GREY, 'G': DARK_GREY, 'D': mix(DARK_GREY, BLACK, 2),
         'd': mix(DARK_GREY, BLACK, 1), 'b': BROWN, 'y': YELLOW}
 
@@ -542,72 +523,10 @@ def ground(c):
         c.rectangle((0, y, 80, y + 1), ink)
 
 
-# Tombs and their stumps along both sides of the road, at ground distance
-# steps from us to the horizon: (side, distance, width, height) in road widths.
-ROADSIDE = [(-1, 1.3, 0.22, 0.30), (-1, 1.9, 0.18, 0.45), (-1, 3.2, 0.2, 0.25), (-1, 4.6, 0.15, 0.4),
-            (1, 1.5, 0.25, 0.22), (1, 2.4, 0.16, 0.5), (1, 3.8, 0.2, 0.3), (1, 5.5, 0.15, 0.35)]
-
-
-def roadside(c):
-    """The tombs along the road, broken stumps of brick and stone: dark,
-    their tops catching the glow of the sky."""
-    for side, distance, width, height in ROADSIDE:
-        base = HORIZON + (50 - HORIZON) / distance
-        left, right = road_edges(base)
-        half = (right - left) / 2
-        x0 = VP[0] + side * half * 1.15
-        x1 = x0 + side * half * width * 2
-        x0, x1 = min(x0, x1), max(x0, x1)
-        top = base - half * height * 2
-        for x in range(round(x0), round(x1)):
-            ragged = top + ((x * 7) % 3) * 0.5
-            for y in range(round(ragged), round(base)):
-                c.pixel(x, y, BROWN if y == round(ragged) and y < HORIZON + 6 else BLACK)
-
-
-def verges(c):
-    """Grass along the road, near us, black against the plain, its tips
-    lit."""
-    rng = random.Random(5)
-    for y in range(36, 50):
-        left, right = road_edges(y)
-        for edge, step in ((left, -1), (right, 1)):
-            for k in range(1, 4):
-                x = round(edge + step * (k + rng.uniform(0, 2)))
-                if rng.random() < 0.5:
-                    c.pixel(x, y, BLACK)
-                    c.pixel(x, y - 1, BROWN if rng.random() < 0.4 else BLACK)
-
-
-def verges(c):
-    """Tufts of grass along the road near us, dark against the fields,
-    whole cells so they sit clean on the shaded ground."""
-    rng = random.Random(5)
-    for row in range(18, 25):
-        left, right = road_edges(2 * row + 1)
-        for edge, step in ((left, -1), (right, 1)):
-            for k in range(0, 3):
-                col = int(edge) + step * (1 + k + rng.randrange(2))
-                if rng.random() < 0.55 and 0 <= col < 80:
-                    c.put(col, row, rng.choice('▒▓▄'), GREEN)
-
-
 # A traveller on the road, walking away from us toward the sun, his staff
 # in his hand (pixels from TRAVELLER_AT), dark against the sheen.
 TRAVELLER_AT = (39, 24)
 TRAVELLER = [".k..", "kkkk", ".k.k", "k.k."]
-# The milestone by the road inside the gate (pixels from (16, 36)): a
-# drum of travertine, lit on its side toward the arch, its mile cut on it.
-MILESTONE = [
-    ".DDGGgg.",
-    "DDGGGgbb",
-    "dDDGGgbb",
-    "dDDGGgbb",
-    "dDDGGgbb",
-    "dDDGGgbb",
-    "ddDDGGgb",
-    "kkkkkkkk",
-]
 # Clouds streaked over the sunset, lit from beneath by the sun gone down
 # below them: (first column, row, length).
 CLOUDS = [(31, 7, 7), (45, 8, 7), (36, 6, 5), (26, 8, 4), (50, 6, 5)]
@@ -724,16 +643,17 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    # Where the road's kerb crosses a cell of shaded field the fitter reaches
-    # for plain green; the field keeps its own shade there.
+def keep_the_fields(grid):
+    """Where the road's kerb crosses a cell of shaded field the fitter
+    reaches for plain green; the field keeps its own shade there."""
     for row in range(11, 25):
         for col in range(80):
             cell = grid[col, row]
             if GREEN in (cell.fg, cell.bg) and cell.ch in '█▀▄▌▐':
                 grid[col, row] = Cell('▒', GREEN, BLACK)
-    return encode(grid, size, LINES, TWO_CLEARS).data, grid
+
+
+build = row_by_row(draw, finish=keep_the_fields)
 
 
 if __name__ == '__main__':

@@ -11,12 +11,11 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
-from toolkit.canvas import SINGLE, Canvas, smooth  # noqa: E402
-from toolkit.colours import (BLACK, BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
+from toolkit.canvas import Canvas, smooth  # noqa: E402
+from toolkit.colours import (BLACK, BLUE, BROWN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
                              LIGHT_CYAN, LIGHT_RED, RED, WHITE, YELLOW)
-from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
-from toolkit.paint import Linear, Radial, Ramp, mix  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.paint import mix  # noqa: E402
+from toolkit.picture import Picture, row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('f/gallery/d.ans', Sauce('Captain Comet', 'Kid Nova', 'Neon Cartel',
@@ -212,9 +211,7 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, LINES, TWO_CLEARS).data, grid
+build = row_by_row(draw)
 
 
 if __name__ == '__main__':

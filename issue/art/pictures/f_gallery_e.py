@@ -16,9 +16,8 @@ from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, CYAN, DARK_GREY, GREEN, GREY,  # noqa: E402
                              LIGHT_BLUE, LIGHT_CYAN, LIGHT_GREEN, LIGHT_MAGENTA, LIGHT_RED,
                              MAGENTA, RED, WHITE, YELLOW)
-from toolkit.encode import LINES, TWO_CLEARS, encode  # noqa: E402
-from toolkit.paint import Ramp, mix  # noqa: E402
-from toolkit.picture import Picture, run  # noqa: E402
+from toolkit.paint import mix  # noqa: E402
+from toolkit.picture import Picture, row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('f/gallery/e.ans', Sauce('Flower Power', 'Aurelian', 'Prism Arts', '19920601'))
@@ -156,9 +155,7 @@ def draw():
     return c
 
 
-def build(size):
-    grid = draw().cells()
-    return encode(grid, size, LINES, TWO_CLEARS).data, grid
+build = row_by_row(draw)
 
 
 if __name__ == '__main__':

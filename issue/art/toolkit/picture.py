@@ -23,7 +23,7 @@ import tempfile
 from typing import NamedTuple
 
 from . import verify
-from .encode import EncodingError
+from .encode import LINES, TWO_CLEARS, EncodingError, encode
 from .sauce import Sauce, signed
 
 ART = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
@@ -74,6 +74,17 @@ def render(file_bytes, png):
         f.write(file_bytes)
         f.flush()
         subprocess.run(['ansilove', '-o', png, f.name], check=True, stdout=subprocess.DEVNULL)
+
+
+def row_by_row(draw, opening=TWO_CLEARS, end_row=24, finish=None):
+    """The build of a picture written row by row: draw() gives the canvas,
+    finish(grid), if given, touches up the fitted cells."""
+    def build(size):
+        grid = draw().cells()
+        if finish is not None:
+            finish(grid)
+        return encode(grid, size, LINES, opening, end_row=end_row).data, grid
+    return build
 
 
 def run(picture, build):
