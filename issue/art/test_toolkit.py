@@ -17,6 +17,7 @@ from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED, 
 from toolkit.encode import (BLACK_CLEAR, LINES, POSITIONS, TWO_CLEARS, EncodingError,  # noqa: E402
                             encode, slack)
 from toolkit.paint import mix  # noqa: E402
+from toolkit.picture import row_by_row  # noqa: E402
 from toolkit.sauce import Sauce, signed, split  # noqa: E402
 
 
@@ -74,6 +75,19 @@ class Encoder(unittest.TestCase):
         for row in (24, 25):
             picture = encode(grid, None, LINES, TWO_CLEARS, end_row=row).data
             self.assertEqual(verify.replay(picture).cursor[0], row)
+
+    def test_a_picture_built_row_by_row_shows_its_finishing_touches(self):
+        def draw():
+            c = Canvas()
+            c.rectangle((0, 0, 3, 2), GREEN)
+            return c
+
+        def finish(grid):
+            grid[1, 0] = Cell('#', WHITE)
+        data, grid = row_by_row(draw, finish=finish)(None)
+        self.assertEqual(verify.problems(data, grid, 24), [])
+        self.assertEqual(verify.replay(data).grid[1, 0].ch, '#')
+        self.assertEqual(look(verify.replay(data).grid[2, 0]), ('solid', GREEN))
 
     def test_the_last_cell_of_row_25_is_never_written(self):
         grid = Grid()
