@@ -11,7 +11,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from toolkit import fonts, scattered, verify  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.cells import Cell, Grid, forms, look  # noqa: E402
+from toolkit.cells import LAST_CELL, Cell, Grid, forms, is_blank, look  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED,  # noqa: E402
                              WHITE, YELLOW)
 from toolkit.encode import (BLACK_CLEAR, LINES, POSITIONS, TWO_CLEARS, EncodingError,  # noqa: E402
@@ -88,6 +88,15 @@ class Encoder(unittest.TestCase):
         self.assertEqual(verify.problems(data, grid, 24), [])
         self.assertEqual(verify.replay(data).grid[1, 0].ch, '#')
         self.assertEqual(look(verify.replay(data).grid[2, 0]), ('solid', GREEN))
+
+    def test_a_picture_built_row_by_row_leaves_the_last_cell_blank(self):
+        def draw():
+            c = Canvas()
+            c.text(70, 24, '█' * 10, BLUE)          # to the end of row 25, last cell too
+            return c
+        data, grid = row_by_row(draw)(None)
+        self.assertEqual(verify.problems(data, grid, 24), [])
+        self.assertTrue(is_blank(grid[LAST_CELL]))
 
     def test_the_last_cell_of_row_25_is_never_written(self):
         grid = Grid()

@@ -222,7 +222,6 @@ def draw():
     c.sprite(62, 24, COTTAGE, COTTAGE_INKS)
     tower(c)
     c.text(68, 24, 'sable/lumen', DARK_GREY)
-    c.put(79, 24, ' ', GREY)                    # the last cell stays unwritten
     return c
 
 

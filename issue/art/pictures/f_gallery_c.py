@@ -639,7 +639,6 @@ def draw():
     fonts.letter(c, font, text, (80 - font.width(text)) // 2, 1,
                  RED)                        # cut in the stone and painted, as the Romans did
     c.text(2, 24, 'aurelian/pa', DARK_GREY)
-    c.put(79, 24, ' ', GREY)                    # the last cell stays unwritten
     return c
 
 

@@ -207,7 +207,6 @@ def draw():
     fonts.letter(c, font, 'CAPTAIN', 2, 3, paint, shadow=RED, shadow_offset=(1, 1), counters=False)
     fonts.letter(c, font, 'COMET', 8, 15, paint, shadow=RED, shadow_offset=(1, 1), counters=False)
     c.text(2, 24, 'kid nova/nc', DARK_GREY)
-    c.put(79, 24, ' ', GREY)                    # the last cell stays unwritten
     return c
 
 

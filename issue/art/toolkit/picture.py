@@ -23,6 +23,8 @@ import tempfile
 from typing import NamedTuple
 
 from . import verify
+from .cells import LAST_CELL
+from .colours import GREY
 from .encode import LINES, TWO_CLEARS, EncodingError, encode
 from .sauce import Sauce, signed
 
@@ -78,9 +80,12 @@ def render(file_bytes, png):
 
 def row_by_row(draw, opening=TWO_CLEARS, end_row=24, finish=None):
     """The build of a picture written row by row: draw() gives the canvas,
-    finish(grid), if given, touches up the fitted cells."""
+    finish(grid), if given, touches up the fitted cells.  The last cell of
+    row 25 is left blank: writing it would scroll the screen."""
     def build(size):
-        grid = draw().cells()
+        canvas = draw()
+        canvas.put(*LAST_CELL, ' ', GREY)
+        grid = canvas.cells()
         if finish is not None:
             finish(grid)
         return encode(grid, size, LINES, opening, end_row=end_row).data, grid
