@@ -12,15 +12,28 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from toolkit import fonts, page, scattered, verify  # noqa: E402
 from toolkit.canvas import Across, Canvas  # noqa: E402
-from toolkit.cells import Cell, Grid, forms, look  # noqa: E402
+from toolkit.cells import LAST_CELL, Cell, Grid, forms, is_blank, look  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, GREEN, GREY, LIGHT_GREEN, RED,  # noqa: E402
                              WHITE, YELLOW)
 from toolkit.encode import (BLACK_CLEAR, LINES, NOTICE_ENDING, ONE_CLEAR, PAGE, POSITIONS,  # noqa: E402
                             TWO_CLEARS, EncodingError, encode, slack)
 from toolkit.menu import RETURN, Item, Style, builder, item, items  # noqa: E402
 from toolkit.paint import Bands, Ramp, mix  # noqa: E402
-from toolkit.picture import Picture, drawn_row_by_row, positioned, problems  # noqa: E402
+from toolkit.picture import (Picture, drawn_row_by_row, positioned, problems,  # noqa: E402
+                             row_by_row)
 from toolkit.sauce import Sauce, signed, split  # noqa: E402
+
+
+def font_of(text):
+    """A font loaded from the text of a font file."""
+    with tempfile.TemporaryDirectory() as d:
+        with open(os.path.join(d, 'test.font'), 'w', encoding='utf-8') as f:
+            f.write(text)
+        saved, fonts.FONTS = fonts.FONTS, d
+        try:
+            return fonts.load('test')
+        finally:
+            fonts.FONTS = saved
 
 
 def sample_grid():
@@ -144,6 +157,28 @@ class Encoder(unittest.TestCase):
         data, _ = page.build(c, None, end_row=23, width=80)
         self.assertEqual(verify.replay(data).cursor, (23, 1))
 
+    def test_a_picture_built_row_by_row_shows_its_finishing_touches(self):
+        def draw():
+            c = Canvas()
+            c.rectangle((0, 0, 3, 2), GREEN)
+            return c
+
+        def finish(grid):
+            grid[1, 0] = Cell('#', WHITE)
+        data, grid = row_by_row(draw, finish=finish)(None)
+        self.assertEqual(verify.problems(data, grid, 24), [])
+        self.assertEqual(verify.replay(data).grid[1, 0].ch, '#')
+        self.assertEqual(look(verify.replay(data).grid[2, 0]), ('solid', GREEN))
+
+    def test_a_picture_built_row_by_row_leaves_the_last_cell_blank(self):
+        def draw():
+            c = Canvas()
+            c.text(70, 24, '█' * 10, BLUE)          # to the end of row 25, last cell too
+            return c
+        data, grid = row_by_row(draw)(None)
+        self.assertEqual(verify.problems(data, grid, 24), [])
+        self.assertTrue(is_blank(grid[LAST_CELL]))
+
     def test_the_last_cell_of_row_25_is_never_written(self):
         grid = Grid()
         grid[79, 24] = Cell('!', WHITE)
@@ -217,6 +252,28 @@ class Fitting(unittest.TestCase):
             self.assertEqual(across(left + 3.9, y), BLUE)
         down = Across(ramp, c.mask().rectangle((0, 4, 2, 12)))
         self.assertEqual((down(1, 4.1), down(1, 11.9)), (WHITE, BLUE))
+
+    def test_whole_pixels_take_the_ink_and_the_edge_softens_the_stairs(self):
+        c = Canvas()
+        c.pixels(c.mask().rectangle((0, 0, 2, 2)).join(c.mask().rectangle((2, 0, 2.5, 2))),
+                 YELLOW, BROWN)
+        g = c.cells()
+        self.assertEqual(look(g[0, 0]), ('solid', YELLOW))    # covered: the ink
+        self.assertEqual(look(g[2, 0]), ('solid', BROWN))     # half covered: the edge
+        self.assertEqual(look(g[3, 0]), ('solid', BLACK))     # untouched
+        c = Canvas()
+        c.pixels(c.mask().rectangle((0, 0, 1.5, 1)), YELLOW)  # no edge ink: left as it was
+        self.assertEqual(look(c.cells()[1, 0]), ('solid', BLACK))
+
+    def test_what_lies_behind_shows_only_where_nothing_is_drawn(self):
+        c = Canvas()
+        c.rectangle((2, 0, 3, 2), GREEN)
+        c.put(4, 0, '#', WHITE)
+        c.behind(0, 0, '-----', GREY)
+        g = c.cells()
+        self.assertEqual([g[col, 0].ch for col in (0, 1, 3, 4, 5)], ['-', '-', '-', '#', ' '])
+        self.assertEqual(look(g[2, 0]), ('solid', GREEN))
+        self.assertEqual(c.phases()[3, 0], 0)
 
     def test_two_bright_halves_are_reported(self):
         c = Canvas()
@@ -336,16 +393,27 @@ class Lettering(unittest.TestCase):
         self.assertEqual({row for _, row in letters}, {1, 2, 3, 4})
         self.assertFalse(letters & set(shade))
 
+    def test_a_shadow_gives_way_where_its_cell_cannot_show_it(self):
+        """A bright shadow pixel sharing a cell with a bright letter pixel, or
+        with a shaded one, is left out: the letter keeps its cell."""
+        font = font_of('kind pixels\nheight 3\nglyph O\n##\n#.\n##\n')
+        def ink(c, x, y):
+            return c.image.getpixel((x * c.scale, y * c.scale))
+        # the shadow pixel at (1, 1) shares a cell with the letter's (1, 0)
+        for paint, shadow, shown in [(WHITE, LIGHT_GREEN, False), (mix(YELLOW, BROWN, 2), RED, False),
+                                     (BLUE, WHITE, True)]:
+            with self.subTest(paint=paint, shadow=shadow, give_way=True):
+                c = Canvas()
+                fonts.letter(c, font, 'O', 0, 0, paint, shadow=shadow, give_way=True)
+                self.assertEqual(ink(c, 1, 1), shadow if shown else BLACK)
+                self.assertEqual(ink(c, 2, 1), shadow)               # alone in its cell
+        c = Canvas()
+        fonts.letter(c, font, 'O', 0, 0, WHITE, shadow=LIGHT_GREEN, give_way=True)
+        self.assertEqual(c.cells().misfits, [])
+
     def test_a_glyph_of_the_wrong_height_is_refused(self):
-        with tempfile.TemporaryDirectory() as d:
-            with open(os.path.join(d, 'bad.font'), 'w', encoding='utf-8') as f:
-                f.write('kind pixels\nheight 3\nglyph A\n#.#\n###\n#.#\n\nglyph B\n##\n')
-            saved, fonts.FONTS = fonts.FONTS, d
-            try:
-                with self.assertRaisesRegex(ValueError, "glyph 'B' has 1 rows"):
-                    fonts.load('bad')
-            finally:
-                fonts.FONTS = saved
+        with self.assertRaisesRegex(ValueError, "glyph 'B' has 1 rows"):
+            font_of('kind pixels\nheight 3\nglyph A\n#.#\n###\n#.#\n\nglyph B\n##\n')
 
 
 class CellSprites(unittest.TestCase):

@@ -16,7 +16,7 @@ parts of a screen appear).
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from . import paint
-from .cells import COLUMNS, FULL, LEFT, LOWER, ROWS, SHADES, UPPER, Cell, Grid
+from .cells import COLUMNS, FULL, LEFT, LOWER, ROWS, SHADES, UPPER, Cell, Grid, is_blank
 from .colours import BLACK, GREY, RGB
 
 PIXEL_ROWS = 2 * ROWS
@@ -147,6 +147,7 @@ class Canvas:
         self.shade_bias = shade_bias
         self.hand = {}           # (col, row) -> (Cell, phase)
         self.painted = {}        # (col, row) -> the phase that last painted on it
+        self.back = {}           # (col, row) -> (Cell, phase), shown where nothing is drawn
         self.phase = 0
 
     def mask(self):
@@ -179,6 +180,28 @@ class Canvas:
             for col in range(COLUMNS):
                 if touched[col, row]:
                     self.painted[col, row] = self.phase
+
+    def pixels(self, mask, ink, edge=None, low=0.3, high=0.7):
+        """Paint a mask in whole half-block pixels, the way a pixel artist
+        does: a pixel it covers (high or more of it) takes the ink, one it
+        crosses (low to high) the edge ink, a mid tone that softens the
+        stairs, and the rest stays as it is.  Whole pixels fit cells
+        exactly as ▀ ▄ █, never as a blur."""
+        s = self.scale
+        m = mask.image.load()
+        box = mask.image.getbbox()
+        if not box:
+            return
+        for py in range(box[1] // s, -(-box[3] // s)):
+            for px in range(box[0] // s, -(-box[2] // s)):
+                covered = sum(m[px * s + i, py * s + j] >= 128
+                              for i in range(s) for j in range(s)) / (s * s)
+                x, y = px + 0.5, py + 0.5
+                paint = ink if covered >= high else edge if covered >= low else None
+                if paint is not None:
+                    self._draw.rectangle([px * s, py * s, px * s + s - 1, py * s + s - 1],
+                                         fill=paint(x, y) if callable(paint) else paint)
+        self._note_phase(mask)
 
     def polygon(self, points, ink):
         self.fill(self.mask().polygon(points), ink)
@@ -274,6 +297,14 @@ class Canvas:
             self.put(left, row, down, fg, bg)
             self.put(right, row, down, fg, bg)
 
+    def behind(self, col, row, text, fg, bg=BLACK):
+        """Text behind the picture: each cell shows only where neither the
+        fitted picture nor a cell by hand covers it (a wire passing behind
+        a sign, stars behind a planet)."""
+        for i, ch in enumerate(text):
+            if 0 <= col + i < COLUMNS and 0 <= row < ROWS:
+                self.back[col + i, row] = (Cell(ch, fg, bg), self.phase)
+
     def unput(self, col, row):
         self.hand.pop((col, row), None)
 
@@ -284,18 +315,32 @@ class Canvas:
         fitted, misfits = self._fit()
         for row in range(ROWS):
             for col in range(COLUMNS):
-                grid[col, row] = self.hand[col, row][0] if (col, row) in self.hand \
-                    else fitted[row * COLUMNS + col]
+                cell = fitted[row * COLUMNS + col]
+                if (col, row) in self.hand:
+                    cell = self.hand[col, row][0]
+                elif (col, row) in self.back and is_blank(cell):
+                    cell = self.back[col, row][0]
+                grid[col, row] = cell
         # Cells painted as two plain halves that no cell can show (two bright
         # colours, say): the artist's to repaint.  --draft lists them.
         grid.misfits = [pos for pos in misfits if pos not in self.hand]
         return grid
 
     def phases(self):
-        """(col, row) -> phase for every cell: hand cells their own, the
-        fitted ones the phase that painted on them last (0 if none did)."""
-        return {(c, r): self.hand[c, r][1] if (c, r) in self.hand else self.painted.get((c, r), 0)
-                for r in range(ROWS) for c in range(COLUMNS)}
+        """(col, row) -> phase for every cell: hand cells their own, those
+        behind where they show theirs, the fitted ones the phase that
+        painted on them last (0 if none did)."""
+        grid = self.cells() if self.back else None
+        out = {}
+        for r in range(ROWS):
+            for c in range(COLUMNS):
+                if (c, r) in self.hand:
+                    out[c, r] = self.hand[c, r][1]
+                elif (c, r) in self.back and grid[c, r] == self.back[c, r][0]:
+                    out[c, r] = self.back[c, r][1]
+                else:
+                    out[c, r] = self.painted.get((c, r), 0)
+        return out
 
     def _fit(self):
         s, half = self.scale, self.scale // 2

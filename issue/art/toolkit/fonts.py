@@ -20,6 +20,7 @@ import os
 
 from .cells import FULL, LEFT, LOWER, UPPER, is_blank
 from .colours import BLACK
+from .paint import parts
 
 FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'fonts')
 EMPTY = '.'
@@ -115,6 +116,22 @@ def _ink_at(paint, x, y, row):
     return paint
 
 
+def _crowded(at, y, inked, shadow, paint, highlight, x):
+    """Whether a shadow pixel would share its cell with a letter pixel that
+    no cell can show beside it: a shade, or a second bright colour.  The
+    letter keeps its cell; the shadow gives way there."""
+    px, py = at
+    partner = (px, ((y + py) ^ 1) - y)          # the other half of its cell
+    if partner not in inked:
+        return False
+    row = partner[1]
+    ink = highlight if highlight is not None and (px, row - 1) not in inked else None
+    if ink is None:
+        ink = _ink_at(paint, x + px, y + row, row)
+    a, b, quarters = parts(ink)
+    return quarters != 4 or (a >= 8 and parts(shadow)[0] >= 8)
+
+
 def slanted(font, text, gap=1, slant=0.0):
     """The inked pixels of the text set from (0, 0), each pixel row pushed
     right by slant columns for every row it lies above the baseline (whole
@@ -137,7 +154,7 @@ def floor_shadow(font, text, gap=1, slant=0.0, dx=1):
 
 def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
            shadow_offset=(1, 1), cell_shadow=None, open_counters=False, foot=None,
-           slant=0.0, box_shadow=None, extrude=None):
+           slant=0.0, box_shadow=None, extrude=None, give_way=False):
     """Set text in a pixel font on the canvas, its top-left pixel at x, y:
     shadow (an ink) first, offset down and right, where no letter covers
     it (and, with open_counters, not in the holes the letters enclose, so
@@ -158,7 +175,9 @@ def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
     cell they touch, in that ink; each cell of the lettering then holds two
     colours only, and a title is written in one attribute (give it a gap of
     two, so that a column of black stays between the letters).  slant: an
-    italic (see slanted).  Returns the x after."""
+    italic (see slanted).  give_way: a shadow pixel that would share its
+    cell with a letter pixel no cell can show beside it is left out, so
+    the letter keeps its cell.  Returns the x after."""
     if font.kind != 'pixels':
         raise ValueError('font %s is not a pixel font' % font.name)
     inked = slanted(font, text, gap, slant)
@@ -190,7 +209,9 @@ def letter(canvas, font, text, x, y, paint, gap=1, highlight=None, shadow=None,
         sx, sy = shadow_offset
         blocked = inked | (inside(font, text, gap) if open_counters else set())
         for px, py in sorted(inked):
-            if (px + sx, py + sy) not in blocked:
+            at = (px + sx, py + sy)
+            if at not in blocked and not (give_way and _crowded(at, y, inked, shadow, paint,
+                                                                highlight, x)):
                 canvas.pixel(x + px + sx, y + py + sy, shadow)
     if foot is not None:
         for px, py in sorted(inked):

@@ -23,6 +23,8 @@ import tempfile
 from typing import NamedTuple
 
 from . import verify
+from .cells import LAST_CELL
+from .colours import GREY
 from .encode import BLACK_CLEAR, LINES, POSITIONS, TWO_CLEARS, EncodingError, encode
 from .sauce import Sauce, signed
 
@@ -104,13 +106,26 @@ def problems(picture, screen, design):
     return found
 
 
+def row_by_row(draw, opening=TWO_CLEARS, end_row=24, finish=None, last_blank=True):
+    """The build of a picture written row by row: draw() gives the canvas,
+    finish(grid), if given, touches up the fitted cells.  With last_blank
+    the last cell of row 25 is left blank, since writing it would scroll
+    the screen."""
+    def build(size):
+        canvas = draw()
+        if last_blank:
+            canvas.put(*LAST_CELL, ' ', GREY)
+        grid = canvas.cells()
+        if finish is not None:
+            finish(grid)
+        return encode(grid, size, LINES, opening, end_row=end_row).data, grid
+    return build
+
+
 def drawn_row_by_row(draw, end_row=24):
     """The build() of a picture written row by row after two clears (the
     usual way), from draw(), which returns its Canvas."""
-    def build(size):
-        grid = draw().cells()
-        return encode(grid, size, LINES, TWO_CLEARS, end_row=end_row).data, grid
-    return build
+    return row_by_row(draw, end_row=end_row, last_blank=False)
 
 
 def run(picture, build):
