@@ -44,10 +44,11 @@ KITE = [
 LIGHT = {'B': '█', 'D': '▓', '|': '│', '-': '─', '+': '┼'}      # light magenta on magenta
 SHADE = {'M': ' ', 'd': '░', ':': '│', 'v': '▄'}                 # black on magenta
 # The tail, hanging from the kite's foot: a grey string of half blocks that
-# bends at the bows tied on it every third row, left and back (columns and
-# rows from KITE_AT).
-TAIL = [(6, 11, '▌'), (6, 12, '▌'), (5, 13, '►◄'), (5, 14, '▐'), (5, 15, '▐'), (4, 16, '►◄'),
-        (4, 17, '▐'), (4, 18, '▐'), (5, 19, '►◄'), (6, 20, '▌')]
+# sways left and back, half a column a row, every piece meeting the next at
+# a corner and each bow tied on where it crosses a column's edge (columns
+# and rows from KITE_AT).
+TAIL = [(6, 11, '▌'), (6, 12, '▌'), (5, 13, '►◄'), (5, 14, '▐'), (5, 15, '▌'), (4, 16, '►◄'),
+        (5, 17, '▌'), (5, 18, '▐'), (5, 19, '►◄'), (6, 20, '▌')]
 BULLETS = ['Letters to the editor, printed or not', "Arguing about last month's articles",
            'Tips and news from your board', 'ANSI art trying out for the next cover']
 

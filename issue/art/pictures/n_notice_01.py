@@ -22,16 +22,15 @@ PICTURE = Picture('n/notice/01.ans', Sauce('The Paper Route shifts up', 'Mica', 
                                            '19920614'), end_row=23)
 
 # The modem seen from above and in front, the light from the upper left:
-# its top white, its front grey with the lights in a row and their names
+# its top lightest toward the front edge, its front grey with the lights in a row and their names
 # under them, its right side dark; in half-block pixels from (MODEM_X,
 # MODEM_Y).  The carrier is up: high speed, carrier detect, off hook,
 # and data going both ways.
 MODEM_X, MODEM_Y = 2, 6
-TOP = [(3, 0), (22, 0), (21, 4), (0, 4)]
 FRONT = (0, 4, 21, 8)
 SIDE = [(22, 0), (23, 1), (23, 7), (21, 8), (21, 4)]
 LIGHTS = [('HS', LIGHT_RED), ('CD', LIGHT_GREEN), ('OH', LIGHT_GREEN), ('RD', YELLOW),
-          ('SD', YELLOW), ('TR', LIGHT_GREEN)]
+          ('SD', YELLOW), ('TR', YELLOW)]
 
 
 def shifted(points):
@@ -39,7 +38,11 @@ def shifted(points):
 
 
 def modem(c):
-    c.polygon(shifted(TOP), WHITE)
+    # the top, cell by cell: light grey at the back, whiter toward the front
+    # edge; its left end slants back, a half cell softening the upper step
+    c.put(MODEM_X + 2, 3, '▄', GREY)
+    c.text(MODEM_X + 3, 3, '░' * 19, WHITE, GREY)
+    c.text(MODEM_X + 1, 4, '▓' * 21, WHITE, GREY)
     c.polygon(shifted(SIDE), DARK_GREY)
     x0, y0, x1, y1 = FRONT
     c.rectangle((MODEM_X + x0, MODEM_Y + y0, MODEM_X + x1, MODEM_Y + y1), GREY)

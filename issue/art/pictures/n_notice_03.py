@@ -17,8 +17,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import BLACK, BLUE, CYAN, GREY, LIGHT_CYAN, WHITE, YELLOW  # noqa: E402
-from toolkit.paint import mix  # noqa: E402
+from toolkit.colours import BLUE, CYAN, GREY, LIGHT_CYAN, WHITE, YELLOW  # noqa: E402
 from toolkit.picture import Picture, positioned, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 

@@ -2,9 +2,10 @@
 """NewsStand News, the credit for the binder (n/notice/04.ans), by Mica of
 Cobalt Union.
 
-A stack of three screens, the front one lit, and SCREENBINDER beside it
-in the notice pages' letters, white along their top, over the credit to
-Hollis Marek.  Opens with a
+A stack of three screens standing at the top left, the front one framed
+in white round its blue face, the two behind it fading back into the
+dark; below and right of it SCREENBINDER in the notice pages' letters,
+white along their top, over the credit to Hollis Marek.  Opens with a
 clear, a black background and a second clear, is drawn by cursor
 positioning and leaves the cursor on row 23 for the reader's key line.
 """
@@ -14,48 +15,47 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import BLUE, CYAN, DARK_GREY, GREY, LIGHT_CYAN, WHITE  # noqa: E402
+from toolkit.colours import BLUE, CYAN, GREY, LIGHT_CYAN, WHITE  # noqa: E402
 from toolkit.picture import Picture, positioned, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('n/notice/04.ans', Sauce('ScreenBinder 2.1', 'Mica', 'Cobalt Union', '19920614'),
                   end_row=23)
 
-# The stack in half-block pixels from STACK_AT: three screens fanned up and
-# to the right, darker the farther back, the front one framed in white with
-# two rows of text on its blue face.  W white, G grey, D dark grey, b blue,
-# c light cyan.
-STACK_AT = (8, 11)
+# The stack cell by cell from STACK_AT: three screens fanned up and to the
+# right, the front one framed in white round its blue face with four lines
+# of text, the two behind it going back into the dark in a white-on-blue
+# ramp (one pair of colours for the whole stack).
+STACK_AT = (4, 3)
 STACK = [
-    "....DDDDDDDD",
-    "..GGGGGGGGDD",
-    "WWWWWWWWGGDD",
-    "WbbbbbbWGGDD",
-    "WbccccbWGGDD",
-    "WbbbbbbWGGDD",
-    "WbcccbbWGGD.",
-    "WbbbbbbWGG..",
-    "WWWWWWWWG...",
+    ("    ░░░░░░░░░░", "    FFFFFFFFFF"),
+    ("  ▒▒▒▒▒▒▒▒▒▒░░", "  FFFFFFFFFFFF"),
+    ("█▀▀▀▀▀▀▀▀█▒▒░░", "FFFFFFFFFFFFFF"),
+    ("█ ─────  █▒▒░░", "FFFFFFFFFFFFFF"),
+    ("█ ────── █▒▒░░", "FFFFFFFFFFFFFF"),
+    ("█ ───    █▒▒░ ", "FFFFFFFFFFFFF "),
+    ("█ ────── █▒▒  ", "FFFFFFFFFFFF  "),
+    ("█▄▄▄▄▄▄▄▄█    ", "FFFFFFFFFF    "),
 ]
-INKS = {'W': WHITE, 'G': GREY, 'D': DARK_GREY, 'b': BLUE, 'c': LIGHT_CYAN}
+INKS = {'F': (WHITE, BLUE)}
 
 TEXT = [
-    (16, "It stitches a stack of ANSI screens into one"),
-    (17, "program any caller can run. Thanks, Hollis, for"),
-    (18, "the binder and for the late-night bug fixes."),
+    (15, "It stitches a stack of ANSI screens into one"),
+    (16, "program any caller can run. Thanks, Hollis, for"),
+    (17, "the binder and for the late-night bug fixes."),
 ]
 
 
 def draw():
     c = Canvas()
-    c.sprite(STACK_AT[0], 2 * STACK_AT[1], STACK, INKS)
+    c.cell_sprite(STACK_AT[0], STACK_AT[1], [g for g, _ in STACK], [k for _, k in STACK], INKS)
     c.text(2, 0, 'NewsStand News ■ credits', CYAN)
     c.text(71, 0, 'mica/cu', CYAN)
-    c.text(24, 7, 'this issue was bound with', CYAN)
+    c.text(24, 6, 'this issue was bound with', CYAN)
     font = fonts.load('notices')
-    fonts.letter(c, font, 'SCREENBINDER', 24, 18, [WHITE, WHITE, LIGHT_CYAN, LIGHT_CYAN, CYAN])
-    c.text(73, 11, '2.1', LIGHT_CYAN)
-    c.runs(24, 13, [('by ', GREY), ('Hollis Marek', WHITE), (', Quarry Lane Software', GREY)])
+    fonts.letter(c, font, 'SCREENBINDER', 24, 16, [WHITE, WHITE, LIGHT_CYAN, LIGHT_CYAN, CYAN])
+    c.text(73, 10, '2.1', LIGHT_CYAN)
+    c.runs(24, 12, [('by ', GREY), ('Hollis Marek', WHITE), (', Quarry Lane Software', GREY)])
     for row, text in TEXT:
         c.text(24, row - 1, text, GREY)
     return c
