@@ -97,7 +97,7 @@ INKS = {'W': WHITE, 'g': GREY, 'd': DARK_GREY,
 # (column, row, key).
 RUST = [(6, 3, 'R'), (6, 4, 'r'), (14, 3, 'R'), (14, 4, 'r'), (28, 3, 'R'), (28, 4, 'r'),
         (2, 9, 'R'), (2, 10, 'r'), (18, 9, 'R'), (18, 10, 'r'), (30, 9, 's'), (30, 10, 'R'),
-        (42, 9, 'R'), (42, 10, 'r')]
+        (42, 9, 'R'), (42, 10, 'r'), (51, 9, 'R')]
 
 
 # The sea at night, cell by cell from row 23: crests run light blue along
