@@ -13,7 +13,7 @@ from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas, smooth  # noqa: E402
 from toolkit.cells import FULL, LOWER, UPPER  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN,  # noqa: E402
-                             LIGHT_GREEN, LIGHT_RED, RED, WHITE, YELLOW)
+                             LIGHT_RED, RED, WHITE, YELLOW)
 from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, run_drawing  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -161,7 +161,7 @@ COINS = {20: 'f..uf...f.u..',
 # Where the gold catches the light hardest.
 GLINTS = [(47, 22), (66, 23), (38, 24), (74, 21)]
 # Gems from the crown's setting, loose in the gold.
-GEMS = [(9, 24), (31, 24), (45, 24), (51, 23), (57, 23), (62, 24), (70, 24)]
+GEMS = [(9, 24), (31, 24), (45, 24), (49, 24), (51, 23), (57, 23), (62, 24), (70, 24)]
 # The tail, out from under the body and along the front of the heap to its
 # spade.
 TAIL_AT = (54, 42)
@@ -270,9 +270,9 @@ TERMS = [
     (2, 9, [('Dial ', GREY), ('555-0138', YELLOW), (' in Larkspur Bend, open 24 hours', GREY)]),
     (2, 10, [('2400/9600 bps, all callers', GREY)]),
     (2, 12, [('Treasure: ', BROWN), ('1,300 megs, 85 areas', YELLOW)]),
-    (2, 13, [('KiteNet mail and the echoes for', WHITE)]),
-    (2, 14, [('Role-Playing Games, Science Fiction', LIGHT_GREEN)]),
-    (2, 15, [("and the Writers' Corner", LIGHT_GREEN)]),
+    (2, 13, [('KiteNet mail and the echoes for', GREY)]),
+    (2, 14, [('Role-Playing Games, Science Fiction', WHITE)]),
+    (2, 15, [("and the Writers' Corner", WHITE)]),
     (2, 17, [("Doors: Wyrmslayer, Goldfang's Gambit,", LIGHT_CYAN)]),
     (9, 18, [('Knights of Ember Keep, Tavern Trivia', LIGHT_CYAN)]),
     (2, 20, [('Every upload earns gold for your purse!', YELLOW)]),

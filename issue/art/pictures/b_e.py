@@ -13,8 +13,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import DOUBLE, Canvas  # noqa: E402
-from toolkit.colours import (BLACK, BROWN, CYAN, DARK_GREY, GREEN, GREY, LIGHT_CYAN,  # noqa: E402
-                             LIGHT_GREEN, LIGHT_MAGENTA, MAGENTA, WHITE, YELLOW)
+from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREEN, GREY, LIGHT_GREEN,  # noqa: E402
+                             LIGHT_MAGENTA, MAGENTA, WHITE, YELLOW)
 from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, run_drawing  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -170,13 +170,13 @@ def hanging(c, left, width, root, tip, faces):
 
 # The words, where they stand: (column, row, runs of text and colour).
 CLAIM = [
-    (20, 13, [('- where the finest shareware is mined -', CYAN)]),
+    (20, 13, [('- where the finest shareware is mined -', LIGHT_MAGENTA)]),
     (26, 14, [('╡ ', MAGENTA), ('the cave is always open', WHITE), (' ╞', MAGENTA)]),
     (22, 15, [('Sysop: ', GREY), ('Jo Ellery', WHITE), (', chief spelunker', GREY)]),
     (22, 16, [('555-0145', YELLOW), (', Kettle Rock', GREY), (' ■ ', MAGENTA),
               ('open 24 hours', WHITE)]),
     (22, 17, [('2400/9600 bps, new callers welcome', YELLOW)]),
-    (22, 18, [('Gemstones: 850 megs, 60 file areas', LIGHT_CYAN)]),
+    (22, 18, [('Gemstones: 850 megs, 60 file areas', LIGHT_GREEN)]),
     (22, 19, [('KiteNet: the Shareware Authors echo', LIGHT_MAGENTA)]),
     (22, 20, [('Doors: Deep Delve, Geode Rush,', GREY)]),
     (29, 21, [('Lantern Lost, Stalag-Might', GREY)]),
