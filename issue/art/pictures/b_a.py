@@ -119,7 +119,7 @@ def sea(c):
 LOG = [
     (1, 0, [('The', GREY)]),
     (1, 14, [('Skippered by sysop ', GREY), ('Lew "Captain" Harrow', WHITE)]),
-    (1, 15, [('555-0117', YELLOW), (' ■ 2400/9600 bps ■ 24 hours a day', WHITE)]),
+    (1, 15, [('555-0117', YELLOW), (' ■ 2400/9600 bps ■ 24 hours, every day', WHITE)]),
     (1, 16, [("640 megs, 38 file areas, KiteNet's Outdoors echo", LIGHT_CYAN)]),
     (1, 17, [("Doors: Sea Wolf's Revenge, Harbor Raider, Brig Poker", CYAN)]),
     (1, 20, [('Drop anchor tonight: first call gets 60 minutes', YELLOW)]),
