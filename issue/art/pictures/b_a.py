@@ -97,7 +97,7 @@ INKS = {'W': WHITE, 'g': GREY, 'd': DARK_GREY,
 # (column, row, key).
 RUST = [(6, 3, 'R'), (6, 4, 'r'), (14, 3, 'R'), (14, 4, 'r'), (28, 3, 'R'), (28, 4, 'r'),
         (2, 9, 'R'), (2, 10, 'r'), (18, 9, 'R'), (18, 10, 'r'), (30, 9, 's'), (30, 10, 'R'),
-        (42, 9, 'R'), (42, 10, 'r')]
+        (42, 9, 'R'), (42, 10, 'r'), (51, 9, 'R')]
 
 
 # The sea at night, cell by cell from row 23: crests run light blue along
@@ -119,7 +119,7 @@ def sea(c):
 LOG = [
     (1, 0, [('The', GREY)]),
     (1, 14, [('Skippered by sysop ', GREY), ('Lew "Captain" Harrow', WHITE)]),
-    (1, 15, [('555-0117', YELLOW), (' ■ 2400/9600 bps ■ 24 hours a day', WHITE)]),
+    (1, 15, [('555-0117', YELLOW), (' ■ 2400/9600 bps ■ 24 hours, every day', WHITE)]),
     (1, 16, [("640 megs, 38 file areas, KiteNet's Outdoors echo", LIGHT_CYAN)]),
     (1, 17, [("Doors: Sea Wolf's Revenge, Harbor Raider, Brig Poker", CYAN)]),
     (1, 20, [('Drop anchor tonight: first call gets 60 minutes', YELLOW)]),

@@ -10,11 +10,11 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
-from toolkit.canvas import Across, Canvas, smooth  # noqa: E402
+from toolkit.canvas import Canvas, smooth  # noqa: E402
 from toolkit.cells import FULL, LOWER, UPPER  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN,  # noqa: E402
-                             LIGHT_GREEN, LIGHT_RED, RED, WHITE, YELLOW)
-from toolkit.paint import Ramp, mix  # noqa: E402
+                             LIGHT_RED, RED, WHITE, YELLOW)
+from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, run_drawing  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -63,36 +63,36 @@ FAR_WING = [
     ".RRLRR....",
     "..LR......",
 ]
-# The near wing, raised: the arm and three fingers in light red fanning from
-# the wrist, the membrane between them light where it faces the light, dark
-# toward the scalloped trailing edge.
-WING_AT = (62, 12)
-WING = [
-    "....YY............",
-    "....YYLLLLLLLLLLLL",
-    "....LLLsssssssssR.",
-    "....LLLsssssssssR.",
-    "....LLsLsssssssR..",
-    "....LLsLsssssssR..",
-    "....LRLsLLssssR...",
-    "....LRLsLLssssR...",
-    "....LRLRRsLssR....",
-    "....LRLRRsLssR....",
-    "....LRRLRRsLLsR...",
-    "....LRRLRRsLLsR...",
-    "....LRRLRRRRsLsR..",
-    "....LRRLRRRRsLsR..",
-    "....LRRRLRRRRsLLR.",
-    "....LRRRLRRRRsLLR.",
-    "...LRRRRLRRRRRRsLL",
-    "...LRRRRLRRRRRRsLL",
-    "...LRRRRRLRRRRRR..",
-    "...LRRRRRLRRRRR...",
-    "...LRRRRRLRRR.....",
-    "...LRRRRRLRR......",
-    "..LLRRRR.LL.......",
-    "..LLRRR...L.......",
-]
+# The near wing, raised from the shoulder: the arm along its leading edge
+# lit light red, three spars in dark red fanning from the shoulder to the
+# points of its scalloped trailing edge, the membrane between them light red
+# over red.
+SHOULDER = (62, 16)
+WING_EDGE = [SHOULDER, (79.5, 12), (80, 13), (80, 23), (76.5, 24.5), (78.5, 31), (73, 31.5),
+             (70.5, 37), (66.5, 33.5), (62, 32)]
+WING_ARM = (79.5, 12.5)
+WING_SPARS = [(79.5, 23), (78, 31), (70.5, 36.5)]
+
+
+def wing(c):
+    c.polygon(WING_EDGE, mix(LIGHT_RED, RED, 3))
+    c.line([SHOULDER, WING_ARM], LIGHT_RED, width=1.6)
+    c.sprite(61, 14, ["YY", ".Y"], INKS)
+
+
+def spars(c):
+    """The spars as cells of solid dark red, laid over the membrane only,
+    so the head and the body in front of the wing cover them."""
+    grid = c.cells()
+    x0, y0 = SHOULDER
+    for x1, y1 in WING_SPARS:
+        steps = int(max(abs(x1 - x0), abs(y1 - y0) / 2)) + 1
+        for i in range(steps + 1):
+            col = int(x0 + (x1 - x0) * i / steps)
+            row = int((y0 + (y1 - y0) * i / steps) / 2)
+            if col < 80 and grid[col, row].ch in '▓░':
+                c.put(col, row, '█', RED)
+
 
 # The neck coming down from behind the jaws, its belly plates in brown and
 # gold; the body couched on the heap, a forefoot gripping the gold.
@@ -116,38 +116,52 @@ BODY = [
 
 
 def hoard(c):
-    """The gold heaped along the bottom: lit along its crest, brown in its
-    depths, coins catching the light all through it, a crown and gems."""
-    top = smooth([(0, 50), (6, 47.5), (16, 45.8), (28, 45.5), (36, 45), (46, 43.5), (56, 41.5),
-                  (66, 41), (74, 41.5), (80, 42)], closed=False)
+    """The gold heaped along the bottom, low under the terms and high under
+    the dragon: brown in its depths, its crest catching the light."""
+    top = smooth([(0, 47), (12, 46.2), (26, 46), (38, 45.8), (44, 44), (50, 42), (58, 40.5),
+                  (66, 40.5), (74, 41), (80, 41.5)], closed=False)
     mound = c.mask().polygon(top + [(80, 50), (0, 50)])
     mound.cut(c.mask().rectangle((79, 48, 80, 50)))      # the last cell stays unwritten
-    c.fill(mound, Across(GOLD, mound))
-    c.sprite(*CROWN_AT, CROWN, INKS)
+    c.fill(mound, BROWN)
+    c.rim(mound, YELLOW, 0, -1)
 
 
 def coins(c):
-    """Coins and gems where the heap shows, over nothing that lies on it."""
+    """Coins all through the heap where it shows: a disc each, its face
+    lit yellow on top and its rim brown under it, laid in courses that
+    never line up from row to row.  They go in before what lies on the
+    heap, which covers them."""
     grid = c.cells()
-    for row, cols in COINS.items():
-        for col in cols:
+    for row, course in COINS.items():
+        for col in range(80):
             cell = grid[col, row]
-            if {cell.fg, cell.bg} <= {YELLOW, BROWN} and cell.ch in '░▒▓█ ':
-                c.put(col, row, '▄', YELLOW, BROWN)
-    for col, row, colour in GEMS:
-        c.put(col, row, '♦', colour, BROWN)
+            key = course[col % len(course)]
+            if key != '.' and cell.ch == ' ' and cell.bg == BROWN:
+                for half in COIN[key]:
+                    c.pixel(col, 2 * row + half, YELLOW)
 
 
-GOLD = Ramp(YELLOW, BROWN, shades=True)
+def glints(c):
+    for col, row in GLINTS:
+        c.put(col, row, '*', WHITE, BROWN)
+    for col, row in GEMS:
+        c.put(col, row, '♦', LIGHT_CYAN, BROWN)
+
+
+# A coin lies flat (its face on top), tips up (face and rim) or shows its
+# face low in the cell, under the one above.
+COIN = {'f': (0,), 'u': (1,), 'F': (0, 1)}  # the halves of the cell it lights
+# The courses of coins, row by row, each of its own length so that no two
+# rows repeat together.
+COINS = {20: 'f..uf...f.u..',
+         21: '.f...u.f...uf..',
+         22: 'u..f..f...u.f..F..',
+         23: '..f.u..f...uf...',
+         24: 'f...u.f..f...u.f...'}
 # Where the gold catches the light hardest.
-GLINTS = [(50, 22), (44, 24), (75, 24), (19, 24), (29, 23), (35, 22), (57, 24), (78, 23),
-          (13, 24), (40, 23), (54, 22), (66, 24), (72, 23), (47, 22), (24, 24), (62, 23)]
-# Coins in the heap, row by row, spaced unevenly.
-COINS = {22: [19, 23, 26, 30, 34, 37, 44, 46, 49, 52, 57, 61, 66, 70, 75, 78],
-         23: [17, 20, 22, 25, 27, 31, 33, 36, 38, 43, 45, 49, 51, 55, 59, 64, 68, 73, 77],
-         24: [0, 16, 18, 21, 23, 25, 27, 29, 31, 33, 36, 40, 42, 45, 48, 51, 54, 62, 66, 71,
-              75]}
-GEMS = [(47, 23, LIGHT_CYAN), (38, 24, LIGHT_GREEN), (69, 24, LIGHT_CYAN), (24, 24, LIGHT_GREEN)]
+GLINTS = [(47, 22), (66, 23), (38, 24), (74, 21)]
+# Gems from the crown's setting, loose in the gold.
+GEMS = [(9, 24), (31, 24), (45, 24), (49, 24), (51, 23), (57, 23), (62, 24), (70, 24)]
 # The tail, out from under the body and along the front of the heap to its
 # spade.
 TAIL_AT = (54, 42)
@@ -161,7 +175,7 @@ TAIL = [
     "..R.......................",
 ]
 # A sword driven into the heap, hilt up, its blade catching the light.
-SWORD_AT = (39, 40)
+SWORD_AT = (40, 42)
 SWORD = [
     "..Y..",
     "..b..",
@@ -173,24 +187,39 @@ SWORD = [
     "..WG.",
 ]
 # A strongbox at the foot of the heap, bound and locked in gold.
-CHEST_AT = (3, 44)
+CHEST_AT = (3, 46)
 CHEST = [
-    "..bbbbbbbbb..",
     ".bbYbbbbbYbb.",
     "bYYYYYYYYYYYb",
     "bbbYbbYbbYbbb",
     "bbbYbbbbbYbbb",
-    "bbbYbbbbbYbbb",
 ]
 # Stacks of coins on the heap, and what is left of a knight who came for
 # them.
-STACKS = [(17, 42, 3), (20, 43, 2), (31, 43, 2), (60, 39, 2)]     # x, top y, coins high
-SKULL_AT = (25, 43)
+STACKS = [(60, 38, 2)]     # x, top y, coins high
+SKULL_AT = (25, 46)
 SKULL = [
     ".WWW.",
     "WkWkW",
     ".WWW.",
     ".W.W.",
+]
+# A goblet and a round shield, bossed in red, half sunk in the heap.
+GOBLET_AT = (33, 45)
+GOBLET = [
+    "YYYYY",
+    "YhhhY",
+    ".YhY.",
+    "..Y..",
+    ".YYY.",
+]
+SHIELD_AT = (17, 45)
+SHIELD = [
+    "..YYYY..",
+    ".YbbbbY.",
+    "YbbRRbbY",
+    "YbbRRbbY",
+    ".YbbbbY.",
 ]
 # A king's crown tumbled into the gold.
 CROWN_AT = (44, 39)
@@ -219,6 +248,20 @@ def banner(c, font, text, col, row, width):
             c.put(col + x, row + r, ch, BANNER_ROWS[r], RED)
 
 
+def fringe(c, row):
+    """The banner's hem, half a row of red under it cut into tongues, a
+    notch every NOTCH columns, where nothing stands in front of it."""
+    grid = c.cells()
+    for col in range(80):
+        if grid[col, row].ch == ' ' and grid[col, row].bg == BLACK and col % NOTCH:
+            c.put(col, row, '▀', RED)
+
+
+NOTCH = 4
+
+
+
+
 
 # The words, where they stand: (column, row, runs of text and colour).
 TERMS = [
@@ -227,9 +270,9 @@ TERMS = [
     (2, 9, [('Dial ', GREY), ('555-0138', YELLOW), (' in Larkspur Bend, open 24 hours', GREY)]),
     (2, 10, [('2400/9600 bps, all callers', GREY)]),
     (2, 12, [('Treasure: ', BROWN), ('1,300 megs, 85 areas', YELLOW)]),
-    (2, 13, [('KiteNet mail and the echoes for', WHITE)]),
-    (2, 14, [('Role-Playing Games, Science Fiction', LIGHT_GREEN)]),
-    (2, 15, [("and the Writers' Corner", LIGHT_GREEN)]),
+    (2, 13, [('KiteNet mail and the echoes for', GREY)]),
+    (2, 14, [('Role-Playing Games, Science Fiction', WHITE)]),
+    (2, 15, [("and the Writers' Corner", WHITE)]),
     (2, 17, [("Doors: Wyrmslayer, Goldfang's Gambit,", LIGHT_CYAN)]),
     (9, 18, [('Knights of Ember Keep, Tavern Trivia', LIGHT_CYAN)]),
     (2, 20, [('Every upload earns gold for your purse!', YELLOW)]),
@@ -241,23 +284,27 @@ TERMS = [
 def draw():
     c = Canvas()
     hoard(c)
+    coins(c)
+    c.sprite(*CROWN_AT, CROWN, INKS)
     c.sprite(*FAR_WING_AT, FAR_WING, INKS)
-    c.sprite(*WING_AT, WING, INKS)
+    wing(c)
     c.sprite(*BODY_AT, BODY, INKS)
     c.sprite(*HEAD_AT, HEAD, INKS)
     c.sprite(*TAIL_AT, TAIL, INKS)
     c.sprite(*SWORD_AT, SWORD, INKS)
     c.sprite(*CHEST_AT, CHEST, INKS)
     c.sprite(*SKULL_AT, SKULL, INKS)
+    c.sprite(*GOBLET_AT, GOBLET, INKS)
+    c.sprite(*SHIELD_AT, SHIELD, INKS)
     for x, y, high in STACKS:
         for i in range(high):
             c.sprite(x, y + 2 * i, ['YY', 'bb'], INKS)
-    coins(c)
-    for col, row in GLINTS:
-        c.put(col, row, '*', WHITE, BROWN)
+    glints(c)
+    spars(c)
     font = fonts.load('ads_hoard')
     width = font.width("DRAGON'S HOARD")
     banner(c, font, "DRAGON'S HOARD", (80 - width) // 2, 1, width)
+    fringe(c, 6)
     for col, row, runs in TERMS:
         c.runs(col, row, runs)
     return c

@@ -13,8 +13,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import DOUBLE, Canvas  # noqa: E402
-from toolkit.colours import (BLACK, BROWN, CYAN, DARK_GREY, GREEN, GREY, LIGHT_CYAN,  # noqa: E402
-                             LIGHT_GREEN, LIGHT_MAGENTA, MAGENTA, WHITE, YELLOW)
+from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREEN, GREY, LIGHT_GREEN,  # noqa: E402
+                             LIGHT_MAGENTA, MAGENTA, WHITE, YELLOW)
 from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, run_drawing  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -27,21 +27,34 @@ PICTURE = Picture('b/e.ans', Sauce('Crystal Cavern', 'Mica', 'Cobalt Union', '19
 # again, going into the black toward the screen's edge.
 MOUTH = (40.0, 27.0, 34.5, 25.0)       # centre x, y, radii
 FLOOR = 46.0                           # the floor's top, in pixels
-ROCK = [GREY, mix(GREY, DARK_GREY, 2), DARK_GREY, mix(DARK_GREY, BROWN, 2), DARK_GREY,
-        mix(DARK_GREY, BLACK, 2), mix(DARK_GREY, BLACK, 1)]
-BANDS = [1.2, 2.6, 4.0, 5.4, 7.0, 9.5]   # the bands' depths into the rock; a seam of ore
+ROCK = [GREY, DARK_GREY, mix(DARK_GREY, BLACK, 2), mix(DARK_GREY, BLACK, 1)]
+BANDS = [1.4, 6.5, 10.0]               # the bands' depths into the rock
 LANTERN_AT = (4, 14)
+# Seams of ore in the rock, a few lines of brown through the dark grey:
+# (x0, y0, x1, y1) in pixels.
+SEAMS = [(0, 30, 5, 26), (74, 8, 80, 12), (60, 48, 70, 46), (8, 47, 18, 49), (0, 4, 6, 0)]
+SEAM = mix(DARK_GREY, BROWN, 2)
 
 
 def rock_tone(x, y):
-    """Deeper into the rock is darker, and so is rock farther from the
-    lantern: the rim facing it is lit grey, the far wall only dark grey."""
+    """Grey on the rim against the cave's black, dark grey behind it,
+    fading into the black toward the screen's edge, and white where the
+    rim faces the lantern; brown only along the seams."""
     depth = rock_depth(x, y)
     band = sum(depth >= limit for limit in BANDS)
-    far = math.hypot(x - LANTERN_AT[0] - 3, (y - LANTERN_AT[1] - 4) * 1.3)
-    if depth < 0.9 and far < 16:
+    near = math.hypot(x - LANTERN_AT[0] - 3, (y - LANTERN_AT[1] - 4) * 1.3)
+    if depth < 1.0 and near < 16:
         return WHITE                      # the rim the lantern shines on
-    return ROCK[min(band + int(far // 34), len(ROCK) - 1)]
+    if band == 1 and any(seam_distance(x, y, seam) < 0.8 for seam in SEAMS):
+        return SEAM
+    return ROCK[band]
+
+
+def seam_distance(x, y, seam):
+    x0, y0, x1, y1 = seam
+    dx, dy = x1 - x0, y1 - y0
+    t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - x0 - t * dx, y - y0 - t * dy)
 
 
 def rock_depth(x, y):
@@ -65,61 +78,57 @@ def rock(c):
     c.rectangle((79, 48, 80, 50), BLACK)          # the last cell stays unwritten
 
 
-# The letters, cut like gems: a line of white where the light strikes their
-# tops, the stone's colour going deeper toward their feet, and the shade
-# they cast on the rock behind.
-GEMS = {'crystal': [WHITE, LIGHT_GREEN, LIGHT_GREEN, GREEN, GREEN, GREEN],
-        'cavern': [WHITE, LIGHT_MAGENTA, LIGHT_MAGENTA, MAGENTA, MAGENTA, MAGENTA]}
+# The letters, cut like gems: the facets turned up to the light (nothing
+# above a pixel, so the slanted cuts of the corners too) bright, the body
+# of each stroke the stone's own colour, and a shadow of rock-grey a pixel
+# down and right.
+GEMS = {'crystal': (LIGHT_GREEN, GREEN), 'cavern': (LIGHT_MAGENTA, MAGENTA)}
 
 
 def gem_letters(c, font, text, col, row, colours):
-    """The letters from the lower half of the row, their top pixels a line
-    of their own."""
-    paint = [colours[(y + 1) // 2] for y in range(font.height)]
-    fonts.letter(c, font, text, col, 2 * row + 1, paint, gap=2,
-                 box_shadow=('░', lambda r: colours[min(r - row, 5)]))
+    lit, body = colours
+    x0, y0 = col, 2 * row + 1
+    inked = fonts.slanted(font, text, 2)
 
+    def facet(x, y):
+        px, py = int(x) - x0, int(y) - y0
+        return lit if (px, py - 1) not in inked else body
+    fonts.letter(c, font, text, x0, y0, facet, gap=2, shadow=DARK_GREY)
 
 
 # The crystals: prisms standing out of the floor, back ones first, each
-# (left x, width, tip y, lean), the lean one pixel sideways for so many rows
-# up (negative: to the left).  The lantern lights their left faces; the
-# tips, on a row of their own, glint white.
-GREEN_CLUSTER = [(6, 3, 33, -5), (13, 3, 29, 6), (9, 4, 25, -12), (12, 4, 27, 10),
-                 (6, 2, 39, -4), (15, 2, 39, 5), (3, 2, 41, -3), (17, 2, 42, 3), (10, 2, 41, 6)]
-VIOLET_CLUSTER = [(69, 3, 29, 6), (64, 3, 31, -6), (66, 4, 21, 12), (69, 4, 26, -10),
-                  (63, 2, 39, -5), (73, 2, 38, 4), (61, 2, 42, -3), (75, 2, 41, 3),
-                  (67, 2, 41, 5)]
-# Behind them, in the shadow of the front ones, a second rank.
-GREEN_BACK = [(3, 3, 29, -8), (10, 3, 23, 16), (16, 3, 33, 7), (7, 2, 27, -20)]
-VIOLET_BACK = [(62, 3, 27, -14), (73, 3, 31, 8), (67, 3, 25, -16), (71, 2, 23, 20)]
-# Across a prism, left to right: its lit edge, the lit face, the face turned
-# away, and its far edge going into the dark.
-FACES = {'green': (WHITE, LIGHT_GREEN, GREEN, mix(GREEN, BLACK, 2)),
-         'violet': (WHITE, LIGHT_MAGENTA, MAGENTA, mix(MAGENTA, BLACK, 2)),
-         'green back': (WHITE, GREEN, mix(GREEN, BLACK, 2), BLACK),
-         'violet back': (WHITE, MAGENTA, mix(MAGENTA, BLACK, 2), BLACK)}
+# (base centre x, base width, tip y, lean: how far the tip stands right of
+# the base's centre).  Each rises straight to its shoulders and narrows to
+# a point; the face toward the lantern (left) is lit, the other dark, and
+# the tip glints white.
+GREEN_CLUSTER = [(7, 6, 26, -1.5), (13.5, 5, 31, 2), (3.5, 4, 34, -2), (18, 3, 39, 1.5),
+                 (10, 3, 40, 0.5)]
+VIOLET_CLUSTER = [(70, 6, 24, 1.5), (64.5, 5, 30, -2), (75.5, 4, 32, 2), (61, 3, 38, -1),
+                  (69.5, 3, 40, -0.5)]
+GREEN_BACK = [(11, 4, 29, 1), (4, 3, 30, -1)]
+VIOLET_BACK = [(67, 4, 27, -1), (74, 3, 28, 1)]
+FACES = {'green': (LIGHT_GREEN, GREEN), 'violet': (LIGHT_MAGENTA, MAGENTA),
+         'green back': (GREEN, mix(GREEN, BLACK, 2)),
+         'violet back': (MAGENTA, mix(MAGENTA, BLACK, 2))}
 BASE = 47                                  # the floor line the crystals stand on
 
 
-def crystal(c, left, width, tip, lean, faces):
-    edge, lit, dark, far = faces
-    lit_cols = (width + 1) // 2
-    across = [lit] * lit_cols + [dark] * (width - lit_cols)
-    if width > 3:                         # the big ones: a lit edge, a far edge in the dark
-        across[0], across[-1] = edge, far
-    for y in range(tip, BASE):
-        shift = (BASE - y) // abs(lean) * (1 if lean > 0 else -1)
-        x0 = left + shift
-        if y == tip:
-            c.pixel(x0 + lit_cols - 1, y, WHITE)
-            continue
-        if y <= tip + 2:                  # the point: the two faces meeting
-            c.pixel(x0 + lit_cols - 1, y, lit)
-            c.pixel(x0 + lit_cols, y, dark)
-            continue
-        for i, ink in enumerate(across):
-            c.pixel(x0 + i, y, ink)
+def crystal(c, centre, width, tip, lean, faces):
+    lit, dark = faces
+    half = width / 2
+    shoulder = tip + width * 1.1
+    tip_x = centre + lean
+    left = [(centre - half, BASE), (centre - half + lean * 0.6, shoulder), (tip_x, tip),
+            (tip_x, BASE)]
+    right = [(tip_x, BASE), (tip_x, tip), (centre + half + lean * 0.6, shoulder),
+             (centre + half, BASE)]
+    c.polygon(left, lit)
+    c.polygon(right, dark)
+    if width >= 5:                        # the big ones catch the light along their edge
+        c.line(left[:3], WHITE, width=0.7)
+    if width >= 4:                        # and stand off the ones behind by a dark edge
+        c.line(right[1:], BLACK, width=0.7)
+    c.pixel(tip_x - 0.5, tip, WHITE)
 
 
 # The lantern, hung from an iron hook in the roof: brass (b brown, Y yellow)
@@ -141,16 +150,12 @@ GLOW = [(3, 7, '░'), (10, 7, '░'), (3, 8, '▒'), (10, 8, '▒'), (3, 9, '�
 # tip y), the point downward.
 HANGING = [(71, 3, 1, 9, 'violet'), (75, 2, 2, 7, 'violet'), (1, 2, 0, 6, 'green'),
            (3, 2, 1, 9, 'green')]
-# Points of light on the crystals' faces.
-GLINTS = [(9, 16, GREEN), (13, 19, GREEN), (5, 21, GREEN), (16, 22, GREEN), (11, 14, GREEN),
-          (7, 18, GREEN), (70, 16, MAGENTA), (66, 19, MAGENTA), (74, 20, MAGENTA),
-          (63, 22, MAGENTA), (68, 13, MAGENTA), (72, 18, MAGENTA)]
 # Crystals studding the rock itself, catching the lantern's light.
 SPROUTS = [(1, 29, 'green'), (2, 38, 'violet'), (77, 25, 'violet'), (76, 36, 'green')]
 
 
 def hanging(c, left, width, root, tip, faces):
-    _, lit, dark, _ = FACES[faces]
+    lit, dark = FACES[faces]
     lit_cols = (width + 1) // 2
     for y in range(root, tip + 1):
         if y == tip:
@@ -165,13 +170,13 @@ def hanging(c, left, width, root, tip, faces):
 
 # The words, where they stand: (column, row, runs of text and colour).
 CLAIM = [
-    (20, 13, [('- where the finest shareware is mined -', CYAN)]),
+    (20, 13, [('- where the finest shareware is mined -', LIGHT_MAGENTA)]),
     (26, 14, [('╡ ', MAGENTA), ('the cave is always open', WHITE), (' ╞', MAGENTA)]),
     (22, 15, [('Sysop: ', GREY), ('Jo Ellery', WHITE), (', chief spelunker', GREY)]),
     (22, 16, [('555-0145', YELLOW), (', Kettle Rock', GREY), (' ■ ', MAGENTA),
               ('open 24 hours', WHITE)]),
     (22, 17, [('2400/9600 bps, new callers welcome', YELLOW)]),
-    (22, 18, [('Gemstones: 850 megs, 60 file areas', LIGHT_CYAN)]),
+    (22, 18, [('Gemstones: 850 megs, 60 file areas', LIGHT_GREEN)]),
     (22, 19, [('KiteNet: the Shareware Authors echo', LIGHT_MAGENTA)]),
     (22, 20, [('Doors: Deep Delve, Geode Rush,', GREY)]),
     (29, 21, [('Lantern Lost, Stalag-Might', GREY)]),
@@ -189,7 +194,7 @@ def draw():
         c.pixel(LANTERN_AT[0] + 2 + y % 2, y, DARK_GREY)
     c.sprite(*LANTERN_AT, LANTERN, {'D': DARK_GREY, 'b': BROWN, 'Y': YELLOW, 'W': WHITE})
     for x, y, faces in SPROUTS:
-        _, lit, dark, _ = FACES[faces]
+        lit, dark = FACES[faces]
         c.pixel(x, y, WHITE)
         for dy in (1, 2, 3, 4):
             c.pixel(x, y + dy, lit)
@@ -205,8 +210,6 @@ def draw():
     gem_letters(c, font, 'CAVERN', (80 - wide) // 2, 7, GEMS['cavern'])
     for col, row, ch in GLOW:
         c.put(col, row, ch, YELLOW)
-    for col, row, face in GLINTS:
-        c.put(col, row, '∙', WHITE, face)
     c.frame((20, 14, 59, 23), MAGENTA, style=DOUBLE)
     for col, row, runs in CLAIM:
         c.runs(col, row, runs)
