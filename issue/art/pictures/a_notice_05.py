@@ -24,8 +24,8 @@ PICTURE = Picture('a/notice/05.ans', Sauce('DialPaper sign for boards', 'Sable',
 
 BOARD = (14, 3, 65, 11)          # the signboard's cells: left, top, right, bottom
 NAILS = (24, 55)
-# The grain of the bottom rail: dark lines along the plank.
-GRAIN = ' ──    ────      ───     ─────      ──      ───   '
+# The grain of the bottom rail: long streaks running along the plank.
+GRAIN = '  ░░░░░░░░░░░░░░░░               ░░░░░░░░░░░░░░░  '
 INVITATION = [
     [('SYSOPS:', YELLOW), (' capture this sign for your bulletins or logon screens, and carry',
                            GREY)],
