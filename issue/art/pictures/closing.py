@@ -24,7 +24,8 @@ REMARK = [
     [("That's all of the June issue. Thanks for calling, reading, and", GREY)],
     [('passing DialPaper along unchanged to the next board down the', GREY)],
     [('line. Number 7 is out in July; send us your articles and ANSI', GREY)],
-    [('by ', GREY), ('July 10', WHITE), ('. Until then: mind the long-distance bill, be kind', GREY)],
+    [('by ', GREY), ('July 10', WHITE),
+     ('. Until then: mind the long-distance bill, be kind', GREY)],
     [('to your sysop, keep your ratio honest, and hang up gently.', GREY)],
     [('Somebody else is waiting for the line.', GREY)],
 ]
