@@ -24,25 +24,25 @@ PICTURE = Picture('a/notice/05.ans', Sauce('DialPaper sign for boards', 'Sable',
 
 BOARD = (14, 3, 65, 11)          # the signboard's cells: left, top, right, bottom
 NAILS = (24, 55)
-# The grain of the bottom rail: dark lines along the plank.
-GRAIN = ' ──    ────      ───     ─────      ──      ───   '
+# The grain of the bottom rail: long streaks running along the plank.
+GRAIN = '  ░░░░░░░░░░░░░░░░               ░░░░░░░░░░░░░░░  '
 INVITATION = [
-    [('SYSOPS:', YELLOW), (' capture this sign for your bulletins or logon screens, and carry',
+    [('SYSOPS:', YELLOW), (' capture this sign for bulletins or logon screens and carry',
                            GREY)],
-    [('the magazine. Each issue is one program your callers download and run.', GREY)],
-    [('Put it in your files as it comes, unchanged, and charge nothing for it.', GREY)],
-    [('New issues turn up first on ', GREY), ('The Paper Route BBS', LIGHT_CYAN),
-     (', 555-0142, and are', GREY)],
-    [('announced in KiteNet conference 42. Leave ', GREY), ('Marla Venn', WHITE),
-     (" a note and we'll", GREY)],
-    [('list your board as a DialPaper newsstand in the next issue.', GREY)],
+    [('the magazine: put it in your files as it comes, unchanged, and charge', GREY)],
+    [('nothing for it. New issues land first on ', GREY), ('The Paper Route BBS', LIGHT_CYAN),
+     (', 555-0142,', GREY)],
+    [('and are announced in KiteNet conference 42. Leave ', GREY), ('Marla Venn', WHITE),
+     (' a note and', GREY)],
+    [("we'll list your board as a DialPaper newsstand in the next issue.", GREY)],
 ]
 
 
 def signboard(c):
     """The board: its top rail and left stile catch the light on their
     outer edges, the right stile is in shade, the bottom rail shows its
-    grain; the board's shadow falls down and to the right."""
+    grain; the top rail shades the face under it, and the board's shadow
+    falls down and to the right."""
     left, top, right, bottom = BOARD
     for col in NAILS:
         c.put(col, top - 2, '°', GREY)
@@ -50,7 +50,10 @@ def signboard(c):
     c.text(left, top, '▀' * (right - left + 1), YELLOW, BROWN)
     for row in range(top + 1, bottom + 1):
         c.put(left, row, '▌', YELLOW, BROWN)
-        c.put(left + 1, row, ' ', BROWN, BROWN)
+        if row < bottom:                          # the stile's inner half shades the face
+            c.put(left + 1, row, '▐', DARK_GREY, BROWN)
+        else:
+            c.put(left + 1, row, ' ', BROWN, BROWN)
         c.put(right, row, '▓', BROWN)
         c.put(right + 1, row, '▌', DARK_GREY)
     for i, ch in enumerate(GRAIN):
@@ -58,6 +61,7 @@ def signboard(c):
     label = ' available here '                            # cut into the bottom rail
     c.text((left + right + 1 - len(label)) // 2, bottom, label, YELLOW, BROWN)
     c.text(left + 1, bottom + 1, '▀' * (right - left + 1), DARK_GREY)
+    c.text(left + 2, top + 1, '▀' * (right - left - 2), DARK_GREY)   # the top rail's, on the face
 
 
 def draw():

@@ -28,14 +28,14 @@ PICTURE = Picture('farewell/board.ans', Sauce('Paper Route BBS advertisement', '
 FACTS = [
     [('SYSOPS   ', CYAN), ('Dale Ostrander and Marla Venn', WHITE)],
     [('NODE 1   ', CYAN), ('555-0142', YELLOW), ('     NODE 2   ', CYAN),
-     ('555-0143', YELLOW), ('     answering 24 hours a day', GREY)],
+     ('555-0143', YELLOW), ('     open 24 hours a day', GREY)],
     [('MODEM    ', CYAN), ('2400 baud now; node 1 gets a ', GREY), ('14,400 bps v.32bis', WHITE),
-     (' this month!', GREY)],
+     (' in June!', GREY)],
 ]
 OFFERS = [
     [('Every back issue of DialPaper, free to download on your first call', CYAN)],
-    [('KiteNet mail twice nightly, plus the DialPaper conference, number 42', CYAN)],
-    [('Upload your articles, letters and ANSI for the July issue by ', CYAN),
+    [('KiteNet mail twice nightly and the DialPaper conference, number 42', CYAN)],
+    [('Send your articles, letters and ANSI for the July issue by ', CYAN),
      ('July 10', YELLOW)],
 ]
 
@@ -43,6 +43,9 @@ OFFERS = [
 # near end showing the roll, a blue rubber band round its middle.
 ROLL = (14, 19, 44, 26)                  # x0, y0, x1, y1 of the body
 BAND = (30, 33)
+# The lines the throw leaves behind it: (row, length), longest through the
+# roll's middle, shorter above and below, fading away from it.
+THROW = [(10, 5), (11, 10), (12, 5)]
 
 
 def paper_roll(c):
@@ -70,18 +73,17 @@ def draw():
     font_width = 54
     left = (80 - font_width) // 2
     c.text(left - 4, 5, 'the', GREY)
-    house.inline(c, 'PAPER ROUTE', left, 4, house.PAPER_INLINE, shadow=None)
+    house.inline(c, 'PAPER ROUTE', left, 4, house.PAPER_INLINE)
     house.large(c, 'BBS', 51, 17, house.DIAL_BANDS)
-    for col, row, length in ((1, 9, 9), (4, 10, 6), (0, 11, 8)):       # the throw, fading
-        c.runs(col, row, [('─' * (length - 5), DARK_GREY), ('───', GREY), ('──', WHITE)])
     paper_roll(c)
-    for row, blur in ((10, '░░'), (11, '░░▒'), (12, '░░')):   # the blur it leaves
-        c.text(ROLL[0] - 3 - len(blur), row, blur, GREY)
+    for row, length in THROW:                          # the throw, tapering
+        tail, near = length // 2, length - length // 2
+        c.runs(ROLL[0] - 4 - length, row, [('─' * tail, DARK_GREY), ('─' * near, GREY)])
     for i, runs in enumerate(FACTS):
         c.runs(3, 16 + i, runs)
     for i, runs in enumerate(OFFERS):
         c.runs(3, 20 + i, [('■ ', LIGHT_BLUE)] + runs)
-    c.runs(10, 24, [('We deliver every single night ', WHITE), ('─', YELLOW),
+    c.runs(13, 24, [('We deliver every night ', WHITE), ('─', YELLOW),
                     (' rain, shine or busy signal.', WHITE)])
     c.text(68, 14, 'sable/lumen', DARK_GREY)
     return c

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from toolkit import house  # noqa: E402
+from toolkit import fonts, house  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLACK, CYAN, DARK_GREY, GREY, LIGHT_RED, RED, WHITE,  # noqa: E402
                              YELLOW)
@@ -21,12 +21,13 @@ PICTURE = Picture('farewell/closing.ans', Sauce('DialPaper closing screen', 'Sab
                                                 '19920601'), end_row=25)
 
 REMARK = [
-    [("That's the whole of the June issue. Thanks for calling, reading,", GREY)],
-    [('and passing DialPaper along unchanged to the next board down the', GREY)],
-    [('line. Number 7 is out in July; send us your articles and ANSI by', GREY)],
-    [('July 10', WHITE), ('. Until then: mind the long-distance bill, be kind to your', GREY)],
-    [('sysop, keep your upload ratio honest, and hang up gently. Somebody', GREY)],
-    [('else is waiting for the line.', GREY)],
+    [("That's all of the June issue. Thanks for calling, reading, and", GREY)],
+    [('passing DialPaper along unchanged to the next board down the', GREY)],
+    [('line. Number 7 is out in July; send us your articles and ANSI', GREY)],
+    [('by ', GREY), ('July 10', WHITE),
+     ('. Until then: mind the long-distance bill, be kind', GREY)],
+    [('to your sysop, keep your ratio honest, and hang up gently.', GREY)],
+    [('Somebody else is waiting for the line.', GREY)],
 ]
 # The telephone of the cover, small, on the letters' baseline: its
 # handset set down in the cradle (the cups at its ends), the body widening
@@ -59,11 +60,14 @@ def draw():
     c = Canvas()
     end = house.inline(c, 'SO LONG!', HEADING_AT, 2, house.DIAL_INLINE)
     c.put(end - 1, 3, '▀', CYAN)               # the stem of the ! stops short of its dot
+    n = HEADING_AT + fonts.load('house_inline').width('SO LO') + 1
+    c.put(n + 1, 3, '▀', CYAN)                 # the N's diagonal in half cells, not a stair
+    c.put(n + 2, 3, '▄', CYAN)
     c.runs(21, 6, [('DialPaper ', CYAN), ('Volume 2, Number 6, June 1992', GREY)])
     for i, runs in enumerate(REMARK):
-        c.runs(7, 9 + i, runs)
-    c.runs(36, 16, [('── ', YELLOW), ('Dale, Marla, Ray, Gil, Nora & Tess', YELLOW)])
-    c.text(7, 19, 'The Paper Route BBS ∙ 555-0142 ∙ 555-0143 ∙ KiteNet conference 42', CYAN)
+        c.runs(8, 9 + i, runs)
+    c.runs(33, 16, [('── ', YELLOW), ('Dale, Marla, Ray, Gil, Nora & Tess', YELLOW)])
+    c.text(8, 19, 'The Paper Route BBS ∙ 555-0142 ∙ 555-0143 ∙ KiteNet conf. 42', CYAN)
     c.runs(16, 24, PROMPT)
     c.cell_sprite(*PHONE_AT, *PHONE, PHONE_INKS)
     c.text(68, 21, 'sable/lumen', DARK_GREY)

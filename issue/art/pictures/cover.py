@@ -46,9 +46,8 @@ def button(c, key, label, col, row, width, face, ink, key_ink):
 
 # The telephone, in half-block pixels from PHONE_AT: the handset across
 # the cradle, the body below it, the dial on its face, its shadow on the
-# desk.  Lit from the upper left: L light red, R red, D red in shade (on
-# whole cells only: a shade fills its cell), W white, G grey, k black,
-# g dark grey.
+# desk (L light red, R red, W white, G grey, k black, g dark grey).  The
+# body's sides are set by hand over it (BODY_EDGES).
 PHONE_AT = (31, 16)
 PHONE = [
     "..LLLLLLLLLLLL..",
@@ -57,19 +56,34 @@ PHONE = [
     ".RRR..LRRR..RRR.",
     "....LRRRRRRR....",
     "...LRRRRRRRRR...",
-    "..LRRRWWWWRRRD..",
-    "..LRRWkGGkWRRD..",
-    ".LRRRkGRRGkRRRD.",
-    ".LRRRWGRRGWRRRD.",
-    ".LRRRWkGGkWRRRD.",
-    ".LRRRRWWWWRRRRD.",
-    "LRRRRRRRRRRRRRRD",
-    "LRRRRRRRRRRRRRRD",
+    "..RRRRWWWWRRRR..",
+    "..RRRWkGGkWRRR..",
+    ".RRRRkGRRGkRRRR.",
+    ".RRRRWGRRGWRRRR.",
+    ".RRRRWkGGkWRRRR.",
+    ".RRRRRWWWWRRRRR.",
+    "RRRRRRRRRRRRRRRR",
+    "RRRRRRRRRRRRRRRR",
     "RRRRRRRRRRRRRRRR",
     ".ggggggggggggggg",
 ]
-PHONE_INKS = {'L': LIGHT_RED, 'R': RED, 'D': mix(RED, BLACK, 3), 'W': WHITE, 'G': GREY,
-              'k': BLACK, 'g': DARK_GREY}
+PHONE_INKS = {'L': LIGHT_RED, 'R': RED, 'W': WHITE, 'G': GREY, 'k': BLACK, 'g': DARK_GREY}
+# The body widens to the desk in straight slopes, half a cell a row: for
+# each row, where its left and right sides cross it (in columns from the
+# phone's left).  Lit from the upper left: the left side is a half cell of
+# light red; the right, in shade, stays plain red to its edge.
+BODY_EDGES = [(11, 2.0, 14.0), (12, 1.5, 14.5), (13, 1.0, 15.0), (14, 0.5, 15.5)]
+
+
+def body_edges(c, col):
+    for row, left, right in BODY_EDGES:
+        if left % 1:
+            c.put(col + int(left), row, '▐', LIGHT_RED)
+        else:
+            c.put(col + int(left), row, '▌', LIGHT_RED, RED)
+        if right % 1:
+            c.put(col + int(right), row, '▌', RED)
+    c.put(col, 15, '▀', LIGHT_RED)                  # its foot, the shadow a cell right
 
 
 def draw():
@@ -87,6 +101,7 @@ def draw():
     c.sprite(*PHONE_AT, PHONE, PHONE_INKS)
     for y in range(PHONE_AT[1] + 2, PHONE_AT[1] + 12):       # the coiled cord, down its lit side
         c.pixel(PHONE_AT[0] - 1, y, LIGHT_RED if y % 2 else RED)
+    body_edges(c, PHONE_AT[0])
     for key, label, col, row in BUTTONS:
         button(c, key, label, col, row, WIDTH[col], CYAN, DARK_GREY, YELLOW)
     key, label, col, row = QUIT
