@@ -2,7 +2,8 @@
 """The BBS Ads menu (b/menu.ans), by Sable of Lumen.
 
 A newsstand kiosk at the right, lit from the upper left: its sign, a red
-and white awning, the front in cyan with this month's magazines on the
+and white awning with pointed tips, the front in cyan (lit at its left
+edge, shaded at its right) with this month's magazines on the
 rack and the awning's shadow across its top, the side wall in blue
 shadow.  BA in double-line initials; the ten boards
 with their numbers in a column down the left.
@@ -46,13 +47,14 @@ def kiosk(c, x, y):
     c.text(x, y + 1, ' ' * w, WHITE, BLUE)                        # the sign board
     c.text(x + (w - 17) // 2, y + 1, 'N E W S S T A N D', YELLOW, BLUE)
     c.text(x - 1, y + 2, '▄' * (w + 2), RED)                      # the awning
-    stripes = ('██  ' * w)[:w + 2]
+    stripes = ('███   ' * w)[:w + 2]
     c.text(x - 1, y + 3, stripes, WHITE, RED)
     c.text(x - 1, y + 4, stripes, WHITE, RED)
-    c.text(x - 1, y + 5, ''.join(' ' if ch == '█' else '▀' for ch in stripes), RED)
-    for row in range(y + 6, y + 13):
-        c.text(x, row, '▐' + ' ' * (w - 1), LIGHT_CYAN, CYAN)
-        c.text(x + w, row, '  ', GREY, BLUE)                      # the side wall
+    tips = ''.join('▀' if i % 6 == 4 else ' ' for i in range(w + 2))
+    c.text(x - 1, y + 5, tips, RED)                               # the scallops' tips
+    for row in range(y + 6, y + 13):                              # the front, lit from
+        c.text(x, row, '▐░' + ' ' * (w - 2), LIGHT_CYAN, CYAN)   # the left, and the
+        c.text(x + w - 1, row, '▒██', BLUE, CYAN)                 # side wall in shade
     c.text(x + 1, y + 6, '▀' * (w - 1), BLUE, CYAN)                # the awning's shadow
     c.text(x + w, y + 5, '█▄', BLUE)                             # its top recedes
     for i, (colour, picture, ink) in enumerate(COVERS):
@@ -73,7 +75,7 @@ def draw():
     fonts.cells(c, fonts.load('menus'), 'BA', 4, 2, [WHITE, LIGHT_CYAN, CYAN])
     c.text(18, 2, 'BBS Ads', WHITE)
     c.text(18, 3, 'NewsStand Advertisements', LIGHT_CYAN)
-    c.text(18, 4, 'ten boards, ten numbers, one long night of dialing', CYAN)
+    c.text(18, 4, 'ten boards, one long night of dialing', CYAN)
     for i, (key, name, number) in enumerate(BOARDS):
         item(c, 4, 7 + i, Item(key, name), LIST)
         c.text(32, 7 + i, number, LIGHT_CYAN)

@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLUE, BROWN, DARK_GREY, GREY, LIGHT_MAGENTA,  # noqa: E402
+from toolkit.colours import (BLACK, BLUE, BROWN, DARK_GREY, GREY, LIGHT_MAGENTA,  # noqa: E402
                              LIGHT_RED, MAGENTA, RED, WHITE, YELLOW)
 from toolkit.menu import RETURN, Item, Style, builder, item, items  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
@@ -37,35 +37,34 @@ CANVAS = (58, 14, 77, 30)     # cells 58-76, rows 7-14
 
 
 # The canvas on the easel, cells typed as rows: a sunset over the sea.
-# The sky in bands from magenta down through red to yellow at the horizon,
-# the sun half set in a haze of its own light, the sea blue with the sun's
-# path on it.  Inks: M magenta, m light magenta on magenta, p light
-# magenta on red, R red, y yellow on red, S the sun (white on red), h the
-# horizon (light red over blue), w the path (yellow on blue), B the sea.
+# The sky falls from magenta through red to yellow at the horizon in shades
+# (M magenta with red over it, R red, Y red with yellow over it), the sun a
+# half disc on the horizon, white at its core (S) and yellow at its rim
+# (s), the horizon a line of light red (h) over the blue sea (B), the sun's
+# path three yellow bars (w) narrowing toward us.
 PAINTING = [
-    '                   ',
+    '░░░░░░░░░░░░░░░░░░░',
     '▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒',
     '▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓',
-    '       ░▄▄░        ',
-    '▓▓▓▓▓▓▓████▓▓▓▓▓▓▓▓',
+    '        ▄▄▄        ',
+    '░░░░░░▒▐███▌▒░░░░░░',
     '▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀',
-    '        ▀▀▀▀       ',
-    '       ▀▀▀▀▀▀      ',
+    '        ▀▀▀        ',
+    '▓▓▓▓▓▓▓▓▓▀▓▓▓▓▓▓▓▓▓',
 ]
 PAINTING_INKS = [
     'MMMMMMMMMMMMMMMMMMM',
-    'mmmmmmmmmmmmmmmmmmm',
-    'ppppppppppppppppppp',
-    'RRRRRRRSSSSRRRRRRRR',
-    'yyyyyySSSSSSyyyyyyy',
-    'hhhhhhhhhhhhhhhhhhh',
-    'BBBBBBBBwwwwBBBBBBB',
-    'BBBBBBBwwwwwwBBBBBB',
+    'MMMMMMMMMMMMMMMMMMM',
+    'MMMMMMMMMMMMMMMMMMM',
+    'RRRRRRRRsssRRRRRRRR',
+    'YYYYYYYsssssYYYYYYY',
+    'hhhhhhhwwwwwhhhhhhh',
+    'BBBBBBBBwwwBBBBBBBB',
+    'DDDDDDDDDwDDDDDDDDD',
 ]
-PAINTING_COLOURS = {'M': (GREY, MAGENTA), 'm': (LIGHT_MAGENTA, MAGENTA),
-                    'p': (LIGHT_MAGENTA, RED), 'R': (GREY, RED), 'y': (YELLOW, RED),
-                    'S': (WHITE, RED), 'h': (LIGHT_RED, BLUE), 'w': (YELLOW, BLUE),
-                    'B': (GREY, BLUE)}
+PAINTING_COLOURS = {'M': (RED, MAGENTA), 'R': (GREY, RED), 'Y': (YELLOW, RED),
+                    's': (YELLOW, RED), 'S': (WHITE, RED), 'h': (LIGHT_RED, BLUE),
+                    'w': (YELLOW, BLUE), 'B': (GREY, BLUE), 'D': (BLUE, BLACK)}
 
 
 def easel(c):

@@ -40,8 +40,8 @@ LIST = Style(YELLOW, YELLOW, WHITE, BROWN)
 # down the front in two drips.
 SPILL = [
     '....................hhhh.......',
-    '...................h....h......',
-    '...................R....R......',
+    '...................h....R......',
+    '...................R....r......',
     '...............WWWhhhhhhhhh....',
     '..............WkkWRRRRRRRRRR...',
     '.............WkkkkWRRRRRRRRRR..',

@@ -29,7 +29,7 @@ LIST = Style(YELLOW, YELLOW, WHITE, GREY)
 # The chip, in half-block pixels: P the pins' gold, p their shadowed
 # side, L the lit bevel, B the dark body, D the bevel in shadow, S the
 # lid, W its lit top edge, k the pin-one dot.
-CHIP = ['....P.P.P.P.P.P.P.P.P.....',
+CHIP = ['..........................',
         '....P.P.P.P.P.P.P.P.P.....',
         '..LLLLLLLLLLLLLLLLLLLLLL..',
         'PPLBBBBBBBBBBBBBBBBBBBBDpp',
@@ -44,14 +44,24 @@ CHIP = ['....P.P.P.P.P.P.P.P.P.....',
         '..LBBBBBBBBBBBBBBBBBBBBD..',
         '..DDDDDDDDDDDDDDDDDDDDDD..',
         '....p.p.p.p.p.p.p.p.p.....',
-        '....p.p.p.p.p.p.p.p.p.....']
+        '..........................']
 CHIP_INKS = {'P': YELLOW, 'p': BROWN, 'L': GREY, 'B': DARK_GREY, 'D': BLACK, 'W': WHITE,
              'S': GREY, 'k': BLACK}
+
+
+# The body's light, cells by hand: grey over the dark grey near the lit
+# corner, black over it toward the shadowed one.
+LIT = [(15, 56, 4), (16, 56, 3), (17, 56, 1)]
+SHADED = [(17, 73, 3), (18, 69, 7)]
 
 
 def draw():
     c = Canvas()
     c.sprite(53, 26, CHIP, CHIP_INKS)
+    for row, col, width in LIT:
+        c.text(col, row, '░' * width, GREY, DARK_GREY)
+    for row, col, width in SHADED:
+        c.text(col, row, '▓' * width, DARK_GREY, BLACK)
     c.text(64, 16, 'i486', DARK_GREY, GREY)
     fonts.cells(c, fonts.load('menus'), 'RC', 4, 2, [WHITE, GREY, DARK_GREY],
                 lines=('single', 'double'))

@@ -51,8 +51,16 @@ METEOR = [
 METEOR_INKS = {'W': WHITE, 'Y': YELLOW, 'B': BROWN, 'R': RED, 'd': DARK_GREY}
 
 
+# The tail's end, cells by hand: it spreads and fades, red into a haze of
+# dark grey, in shades.
+TAIL_END = [(74, '▒', RED), (75, '▒', RED), (76, '▒', DARK_GREY), (77, '▒', DARK_GREY),
+            (78, '░', DARK_GREY), (79, '░', DARK_GREY)]
+
+
 def meteor(c):
     c.sprite(46, 4, METEOR, METEOR_INKS)
+    for col, ch, colour in TAIL_END:
+        c.put(col, 2, ch, colour)
 
 
 # Stars, most on the rows of the list, where they cost least.

@@ -23,7 +23,7 @@ PICTURE = Picture('w/menu.ans', Sauce("Writer's Block menu", 'Sable', 'Lumen', '
 ITEMS = [Item('A', 'INKWATER, Chapter Six: "The Tin Heron"',
               'by Corinne Teague: a flooded ford, a map that betrays her'),
          Item('B', 'Pennies at the Door',
-              'Nora Quill asks whether a board should charge its callers'),
+              'Nora Quill: should a board charge its callers?'),
          Item('C', 'Squeak Clean', 'the bath, the shared IRQ, the driver up high')]
 LIST = Style(LIGHT_BLUE, LIGHT_BLUE, WHITE, GREY)
 
@@ -35,24 +35,25 @@ TIP, BASE, NIB = (78, 6), (72, 29), (70, 37)
 WIDEST = 3.0
 NOTCHES = {11, 14, 17, 20, 23}
 # The inkwell, cells typed as rows: its neck grey, the glass blue and
-# lit light blue down its left side, with a glint.  Inks: D grey, W the
+# lit light blue down its left side, with a glint, and in shade down
+# its right (k, black over the blue).  Inks: D grey, W the
 # quill going into it, s the blue glass against the black, N the neck on the glass, b the body.
 BOTTLE = [
     '   ▄▄▀▄   ',
     ' ▄▄▀▀▀▀▄▄ ',
-    '▌ ▒       ',
-    '▌ ▒       ',
+    '▌ ▒     ▒▓',
+    '▌ ▒     ▒▓',
     '▀▀▀▀▀▀▀▀▀▀',
 ]
 BOTTLE_INKS = [
     '   DDWD   ',
     ' ssNNNNss ',
-    'bbbbbbbbbb',
-    'bbbbbbbbbb',
+    'bbbbbbbbkk',
+    'bbbbbbbbkk',
     'ssssssssss',
 ]
 BOTTLE_COLOURS = {'D': GREY, 'W': (WHITE, GREY), 's': BLUE, 'N': (GREY, BLUE),
-                  'b': (LIGHT_BLUE, BLUE)}
+                  'b': (LIGHT_BLUE, BLUE), 'k': (BLACK, BLUE)}
 
 
 def quill(c):
