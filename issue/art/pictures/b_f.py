@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas, smooth  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, DARK_GREY, GREEN, GREY,  # noqa: E402
-                             LIGHT_BLUE, LIGHT_CYAN, LIGHT_GREEN, WHITE, YELLOW)
+                             LIGHT_BLUE, LIGHT_GREEN, WHITE, YELLOW)
 from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, drawn_row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
