@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas, smooth  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, DARK_GREY, GREEN, GREY,  # noqa: E402
-                             LIGHT_BLUE, LIGHT_CYAN, LIGHT_GREEN, WHITE, YELLOW)
+                             LIGHT_BLUE, LIGHT_GREEN, WHITE, YELLOW)
 from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, drawn_row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -55,7 +55,9 @@ BODY = [(30, 28), (42, 28), (52, 28.5), (62, 29.5), (70, 31), (62, 31), (54, 31.
 RIPPLES = [(26, 35, 61),
            (28, 75, 79), (33, 0, 7), (36, 41, 49)]
 WAKE = [(27, 4, 7), (28, 8, 11), (29, 12, 16), (30, 17, 22), (31, 23, 28)]
-# The moon's path, by pixel row: (offset from its middle, length).
+# The moon's path, by pixel row: (offset from its middle, length); the
+# strokes nearest us, from DIM down, in her dimmer colour.
+DIM = 35
 PATH = {
     27: [(-1, 3)], 29: [(-2, 2), (1, 2)], 31: [(-3, 6)],
     33: [(-4, 3), (0, 4)], 35: [(-5, 9)], 37: [(-6, 3), (-1, 6)],
@@ -77,7 +79,7 @@ def draw_water(c):
         c.rectangle((x0, y, x1 + 1, y + 1), LIGHT_BLUE)
     for y, strokes in PATH.items():
         for dx, length in strokes:
-            c.rectangle((MOON_X + dx, y, MOON_X + dx + length, y + 1), YELLOW)
+            c.rectangle((MOON_X + dx, y, MOON_X + dx + length, y + 1), YELLOW if y < DIM else BROWN)
 
 
 def draw_gator(c):
@@ -96,6 +98,7 @@ def draw():
     text = 'BYTE BAYOU'
     x = (81 - font.width(text, 2)) // 2
     fonts.letter(c, font, text, x, 3, LIGHT_GREEN, gap=2, extrude=BLUE, shadow_offset=(-1, 1))
+    c.put(70, 9, '▌', YELLOW, BROWN)           # the moon's rim, as on the row above
     c.text(3, 8, 'Cajun cooking and a bayou full of files', BROWN)
     c.text(2, 21, 'Sysop Andre "Gator" Fontaine', WHITE)
     c.runs(2, 22, [('555-0152', YELLOW), ('  Oxbow  2400/9600 baud', GREY)])

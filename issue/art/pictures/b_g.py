@@ -16,8 +16,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, CYAN, DARK_GREY, GREEN, GREY,  # noqa: E402
-                             LIGHT_CYAN, LIGHT_GREEN, LIGHT_RED, MAGENTA, RED, WHITE, YELLOW)
-from toolkit.paint import Linear, Ramp, mix  # noqa: E402
+                             LIGHT_CYAN, LIGHT_GREEN, LIGHT_MAGENTA, LIGHT_RED, MAGENTA, RED, WHITE,
+                             YELLOW)
+from toolkit.paint import Ramp, mix  # noqa: E402
 from toolkit.picture import Picture, drawn_row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -31,7 +32,7 @@ def hem(x):
     the ridge in the middle and sweeps up to either side, waving as the
     curtain folds."""
     u = (x - 42) / 42
-    return 12.5 - 7 * u * u + 1.4 * math.sin(2 * math.pi * x / 19 + 0.7)
+    return 11.6 - 7 * u * u + 1.4 * math.sin(2 * math.pi * x / 19 + 0.7)
 
 
 def folds(x):
@@ -41,24 +42,44 @@ def folds(x):
 
 
 HEM = LIGHT_GREEN
+FRINGE = CYAN                          # the cyan glow under the hem
 RAYS = Ramp(BLACK, GREEN, LIGHT_GREEN)
-TIPS = mix(MAGENTA, BLACK, 1)
+TIPS = mix(LIGHT_MAGENTA, BLACK, 1)
+WOOD_EDGE = (15, 67)                   # the curtain stops short of the spruces
+
+
+def reach(x):
+    """How far the curtain reaches at x: nothing over the woods, so that a
+    gap of night stays between the lights and the spruces."""
+    left, right = WOOD_EDGE
+    return max(0.0, min(1.0, (x - left) / 4, (right - x) / 4))
+
+
+def rays(x):
+    """The curtain's rays: each column a little brighter or dimmer than
+    its neighbours, so that the light hangs in vertical streaks."""
+    return (0.7, 1.0, 0.85, 1.15, 0.75, 1.05)[int(x) % 6]
 
 
 def aurora(x, y):
     """The ink at pixel (x, y): the bright hem of the curtain, the curtain
     fading upward from it, and where it folds, rays climbing high to
     magenta tips; the sky dark above."""
+    edge = reach(x)
+    if edge <= 0:
+        return BLACK
     d = hem(x) - y
-    fold = folds(x)
-    tall = 5 + 10 * fold
+    fold = folds(x) * edge
+    tall = (5 + 10 * fold) * edge
     if 0 <= d < 1:
         return HEM
+    if -1 <= d < 0:
+        return FRINGE
     if 0 <= d <= tall:
         t = d / tall
         if t > 0.78 and fold > 0.3:
             return TIPS
-        return RAYS.tone((0.4 + 0.45 * fold) * (1 - t) ** 0.7)
+        return RAYS.tone((0.4 + 0.45 * fold) * (1 - t) ** 0.7 * rays(x))
     return BLACK
 
 
@@ -123,7 +144,11 @@ TRAIL = 23          # where the team's feet fall, in half-block pixels
 DOG_AT = [10, 22, 34, 46]
 SLED_AT = 58
 HORIZON = 14
-SNOW = Ramp(WHITE, GREY, BLACK)
+# The crest of the near drift across the field, in half-block pixels,
+# and the tracks the runners leave on the lit snow behind the sled.
+DRIFT = [(0, 23.8), (0, 20), (8, 19), (18, 20), (30, 19), (42, 20), (54, 19), (62, 20),
+         (70, 19), (80, 20), (80, 23.8)]
+TRACKS = [(22, 73, 80)]
 
 
 # Snowy spruces at the edge of the wood, left and right: snow on each
@@ -140,7 +165,8 @@ SPRUCE = ["...w...",
 SPRUCE_INKS = {'w': WHITE, 'g': GREEN, 'k': BLACK}
 SPRUCES = [(0, 7), (4, 5), (72, 6), (75, 8)]      # (x, top) in half-block pixels
 STARS = [(30, 0, '.'), (41, 2, '∙'), (53, 1, '.'), (66, 0, '.'), (22, 3, '∙'), (9, 1, '.'),
-         (47, 0, '.'), (61, 3, '∙'), (76, 1, '.')]
+         (47, 0, '.'), (61, 3, '∙'), (76, 1, '.'), (2, 0, '∙'), (13, 2, '.'), (6, 2, '.'),
+         (70, 0, '∙'), (79, 3, '.'), (35, 1, '.'), (17, 0, '.')]
 
 
 def draw_woods(c):
@@ -154,7 +180,7 @@ def draw_team(c):
     c.sprite(SLED_AT, TRAIL - len(SLED), SLED, TEAM_INKS)
     # the gangline, from the sled's bow to the lead dog's harness
     for lead, follower in zip(DOG_AT, DOG_AT[1:] + [SLED_AT]):
-        c.rectangle((lead + 10, TRAIL - 5, follower + 1, TRAIL - 4), BLACK)
+        c.rectangle((lead + 10, TRAIL - 5, follower + 1, TRAIL - 4), BROWN)
 
 
 FACTS = [('Sysop.. ', 'Sigrid Halvorsen and Loki the husky', WHITE),
@@ -169,15 +195,18 @@ FACTS = [('Sysop.. ', 'Sigrid Halvorsen and Loki the husky', WHITE),
 def draw():
     c = Canvas()
     draw_sky(c)
-    snow = c.mask().rectangle((0, HORIZON, 80, 24))
-    c.fill(snow, Linear(SNOW, (0, HORIZON), (0, 27)))
+    c.rectangle((0, HORIZON, 80, 24), WHITE)      # the snowfield, lit by the sky
+    c.rectangle((26, HORIZON, 56, HORIZON + 1), CYAN)   # the glow on the far snow
+    c.polygon(DRIFT, GREY)                         # and the near drift in its own shade
+    for y, x0, x1 in TRACKS:                       # the runners' tracks behind the sled
+        c.rectangle((x0, y, x1, y + 1), DARK_GREY)
     for x, y, ch in STARS:
         if c.image.getpixel((x * c.scale + 1, y * 2 * c.scale + 1)) == BLACK:
             c.put(x, y, ch, GREY)
     draw_woods(c)
     for x, (lift, dog) in zip(DOG_AT, DOGS):        # their shadows on the snow
-        c.rectangle((x + 1, TRAIL, x + 10, TRAIL + 1), mix(DARK_GREY, GREY, 2))
-    c.rectangle((SLED_AT, TRAIL, SLED_AT + 14, TRAIL + 1), mix(DARK_GREY, GREY, 2))
+        c.rectangle((x + 1, TRAIL, x + 10, TRAIL + 1), DARK_GREY)
+    c.rectangle((SLED_AT, TRAIL, SLED_AT + 14, TRAIL + 1), DARK_GREY)
     draw_team(c)
     font = fonts.load('northern')
     x = (80 - font.width('NORTHERN LIGHTS')) // 2

@@ -22,7 +22,6 @@ from toolkit.sauce import Sauce  # noqa: E402
 PICTURE = Picture('b/h.ans', Sauce('The Gravel Pit', 'Flux', 'Neon Cartel', '19920605'))
 
 GROUND = 32         # the yard, in half-block pixels
-STRIPES = '▄██▀  '  # the hazard stripes, a repeat
 
 # The pile, lit from the upper left: its outline, the ramp from the lit
 # slope across to the shadowed one, stones catching the light on it.
@@ -31,14 +30,15 @@ PILE = [(1, GROUND), (4, 28.0), (8, 23.0), (12, 19.4), (15, 18.4), (18, 19.2), (
 # The truck, facing left, in half-block pixels: bumper, hood and grille,
 # the cab and its windows, the exhaust stack, the ribbed box with its load,
 # the frame, three wheels.
-HOOD = (38, 19, 48, 26)
-CAB = [(47, 26), (47, 14), (49, 12.5), (57, 12.5), (57, 26)]
-WINDSHIELD = [(48, 19), (48, 16), (50, 14), (52, 14), (52, 19)]
-SIDE_WINDOW = (53, 14, 56, 19)
-BOX = (58, 16, 80, 25)
-LOAD = [(58, 16.5), (61, 13.6), (66, 11.6), (71, 11.2), (76, 12.6), (79.5, 15), (80, 16.5)]
-FRAME = (38, 25, 80, 27)
-WHEELS = [(45, 28), (71, 28)]
+HOOD = (34, 19, 44, 26)
+CAB = [(43, 26), (43, 14), (45, 12.5), (53, 12.5), (53, 26)]
+WINDSHIELD = [(44, 19), (44, 16), (46, 14), (48, 14), (48, 19)]
+SIDE_WINDOW = (49, 14, 52, 19)
+BOX = (54, 16, 76, 25)
+LOAD = [(54, 16.5), (57, 13.6), (62, 11.6), (67, 11.2), (72, 12.6), (75.5, 15), (76, 16.5)]
+FRAME = (34, 25, 76, 27)
+TAILGATE = (76, 15, 77, 26)
+WHEELS = [(41, 28), (67, 28)]
 WHEEL = ["..dddd..",        # the tire (d), the rim of the wheel (g)
          ".dddddd.",
          "ddggggdd",
@@ -85,7 +85,7 @@ def draw_pile(c):
     left, right = PILE[0][0], PILE[-1][0]
     for x, top in pile_top().items():
         for row in range(top // 2, GROUND // 2):
-            s = (x + 0.5 - left) / (right - left) + 0.07 * ((x * 7 + row * 3) % 5 - 2) / 2
+            s = (x + 0.5 - left) / (right - left)
             i = max(0, min(len(ACROSS) - 1, int(s * len(ACROSS))))
             if row == top // 2 and top % 2:
                 c.put(x, row, '▄', EDGE[i])
@@ -99,36 +99,52 @@ def draw_truck(c):
     c.rim(load, GREY, -1, -1, 0.8)
     box = c.mask().rectangle(BOX)
     c.fill(box, paint)
-    for x in range(61, 80, 4):                                  # the ribs of the box
+    for x in range(57, 76, 4):                                  # the ribs of the box
         c.rectangle((x, BOX[1] + 1, x + 1, BOX[3]), BROWN)
     c.rectangle((BOX[0], BOX[1], BOX[2], BOX[1] + 1), YELLOW)
     c.rectangle(FRAME, DARK_GREY)
     hood = c.mask().rectangle(HOOD)
     c.fill(hood, paint)
     c.rectangle((HOOD[0], HOOD[1], HOOD[2], HOOD[1] + 1), YELLOW)
-    c.rectangle((36, 25, 40, 27), GREY)                         # the bumper
+    c.rectangle((33, 25, 36, 27), GREY)                         # the bumper
     cab = c.mask().polygon(CAB)
     c.fill(cab, paint)
     c.rim(cab, YELLOW, 0, -1, 0.8)
     c.polygon(WINDSHIELD, LIGHT_CYAN)
     c.rectangle(SIDE_WINDOW, CYAN)
-    c.rectangle((57, 12, 58, 16), GREY)                         # the exhaust stack
+    c.rectangle((53, 13, 54, 16), GREY)                         # the exhaust stack
+    c.fill(c.mask().rectangle(TAILGATE), paint)
+    c.rectangle((TAILGATE[0], TAILGATE[1], TAILGATE[2], TAILGATE[1] + 1), YELLOW)
+    c.pixel(45, 15, WHITE)                                      # the sun on the windscreen
     for x, y in WHEELS:
         c.sprite(x - 4, y - 4, WHEEL, {'d': DARK_GREY, 'g': GREY})
+
+
+# The yard, row 16: packed brown earth, lit, and dark under the pile's
+# right foot and the truck, the shadows the sun casts from the left.
+SHADOWS = [(36, 80)]
+
+
+def draw_ground(c):
+    for x in range(80):
+        c.put(x, GROUND // 2, '▀', BROWN)
+    for x0, x1 in SHADOWS:
+        for x in range(x0, x1):
+            c.put(x, GROUND // 2, '▀', DARK_GREY)
 
 
 def draw():
     c = Canvas()
     draw_pile(c)
     draw_truck(c)
-    c.put(38, 10, '■', WHITE, BROWN)                           # the headlight
-    c.put(53, 5, '▄', YELLOW, BLACK, True)                      # the beacon on the cab, flashing
+    draw_ground(c)
+    c.put(34, 10, '■', YELLOW, BROWN)                          # the headlight
+    c.put(49, 5, '▄', YELLOW, BLACK, True)                      # the beacon on the cab, flashing
     font = fonts.load('gravel')
     x = 80 - 2 - font.width('GRAVEL PIT')
     fonts.letter(c, font, 'GRAVEL PIT', x, 3, [WHITE, GREY, GREY, GREY, GREY, DARK_GREY, DARK_GREY])
     c.text(x - 6, 2, 'THE', YELLOW)
     c.text(x - 4, 5, 'we dig files · rock-solid since 1990', BROWN)
-    c.text(0, 24, (STRIPES * 14)[:79], YELLOW)
     c.runs(3, 17, [('Sysop ', BROWN), ('Duane Kopecky', WHITE)])
     c.runs(52, 17, [('Dial ', BROWN), ('555-0163', YELLOW)])
     c.text(3, 18, 'Marl Creek  2400/9600 baud, up all day (down 4-5 a.m. for mail)', GREY)
@@ -137,7 +153,7 @@ def draw():
                               '60 minutes a day, no ratios',
                               'Doors: Shale Raiders, Quarry Poker, Dynamite Duane, Gravel Gold']):
         c.text(3, 19 + i, '■ ' + line, GREY)
-    c.text(71, 22, 'flux/nc', DARK_GREY)
+    c.text(70, 22, 'flux/nc', DARK_GREY)
     return c
 
 

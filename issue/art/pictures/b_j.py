@@ -16,7 +16,7 @@ from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas, smooth  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREY, LIGHT_RED, RED,  # noqa: E402
                              WHITE, YELLOW)
-from toolkit.paint import Linear, Ramp  # noqa: E402
+from toolkit.paint import Linear, Ramp, mix  # noqa: E402
 from toolkit.picture import Picture, drawn_row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -31,6 +31,7 @@ ARM = [(38, 11), (38, 17), (33, 15), (27.5, 11.5), (26, 8.5), (28, 6.8), (33, 9)
 FEATHERS = [((31, 8.5), (24, 0.4), 2.4), ((28.5, 8), (15, 0.6), 2.8), ((27, 8.5), (6.5, 2.6), 3.0),
             ((27, 10), (1.5, 8.0), 3.0), ((28, 12), (4.0, 14.0), 2.8), ((31, 13.5), (11, 18.0), 2.6),
             ((34, 15), (20, 20.0), 2.4)]
+LOWER = 4           # the feathers from here on are the wing's lower edge
 BODY = [(40, 9), (43, 11.5), (44, 17), (42.5, 22.5), (40, 25), (37.5, 22.5), (36, 17), (37, 11.5)]
 HEAD = (37.5, 3.5, 42.5, 9.5)
 BEAK = [(38.2, 5.6), (35.2, 7.4), (38.2, 7.8)]
@@ -66,6 +67,9 @@ def draw_feather(c, base, tip, width):
 
 def draw_phoenix(c):
     for m in ((lambda p: p), mirrored):
+        for base, tip, width in FEATHERS[LOWER:]:                # their glow, under them
+            b, t = m([base, tip])
+            c.polygon(leaf(b, t, width + 1.4), mix(RED, BLACK, 2))
         for base, tip, width in FEATHERS:
             b, t = m([base, tip])
             draw_feather(c, b, t, width)
@@ -103,6 +107,10 @@ SIDE_FACTS = [
 ]
 
 
+# The title's fire by pixel row: light red at the top, yellow, white-hot
+# where the letters meet the ground.
+FIRE = [LIGHT_RED, LIGHT_RED, YELLOW, YELLOW, YELLOW, YELLOW, WHITE]
+
 # sparks flying up off the nest
 SPARKS = [(29, 13, '∙', YELLOW), (31, 11, '·', LIGHT_RED), (51, 12, '∙', YELLOW),
           (49, 10, '·', LIGHT_RED)]
@@ -118,9 +126,9 @@ def draw():
             c.text(col, 9 + i, text, colour)
     c.text(1, 16, 'newcomers always welcome:', GREY)
     c.text(1, 17, 'no ratios, 60 min a day', GREY)
-    font = fonts.load('phoenix')
-    x = (80 - font.width('PHOENIX NEST')) // 2
-    fonts.letter(c, font, 'PHOENIX NEST', x, 39, [WHITE, YELLOW, YELLOW, LIGHT_RED, LIGHT_RED, RED, RED])
+    font = fonts.load('ads_phoenix_flame')
+    x = (81 - font.width('PHOENIX NEST')) // 2
+    fonts.letter(c, font, 'PHOENIX NEST', x, 38, FIRE)
     c.runs(3, 23, [("risen from the ashes of the Great Disk Crash of '91,", LIGHT_RED),
                    (' and hotter than ever!', YELLOW)])
     for col, row, ch, colour in SPARKS:

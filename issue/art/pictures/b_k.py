@@ -31,7 +31,7 @@ SEQUENCES = 3138
 # The arrangement: seed, mean run length, runs per burst, burst reach, and
 # the share of bursts that are sparks.  Found with --search; change them
 # only together with the picture.
-ARRANGEMENT = (3, 1.0, 5, 12, 0.8)
+ARRANGEMENT = (2, 1.15, 3, 12, 0.6)
 SKY = BLUE
 
 
@@ -52,31 +52,32 @@ def value_noise(seed, w, h, cell):
     return at
 
 
+# The storm cloud the bolt falls from, over the gap between the words:
+# its dark body on row 1, ragged at the ends, its underside lit cyan by
+# the strike; it hangs a little lower in the gap.  (column, row, char,
+# fg, bg) runs: first column, last column.
+CLOUD = [(35, 36, 0, '░', DARK_GREY, SKY), (37, 39, 0, '▄', DARK_GREY, SKY),
+         (40, 43, 0, '█', DARK_GREY, SKY), (44, 56, 0, '▀', DARK_GREY, CYAN),
+         (57, 60, 0, '█', DARK_GREY, SKY), (61, 63, 0, '▄', DARK_GREY, SKY),
+         (64, 65, 0, '░', DARK_GREY, SKY), (47, 53, 1, '▀', CYAN, SKY)]
+# The sky by row down to the horizon: clear night blue, then the dusk
+# rising in bands of magenta over it, the glow on the horizon.
+SKY_BANDS = {7: ('░', MAGENTA, SKY), 8: ('▒', MAGENTA, SKY)}
+
+
 def draw_sky(p):
-    """Storm clouds over rows 1-9, banks thickening from their thin edges
-    to dark cores, the sky clear enough round the name to read it; a red
-    glow low on the horizon."""
-    n1 = value_noise(7, W, 24, 9)
-    n2 = value_noise(19, W, 24, 4)
+    """A clean sky: night blue over the name, dusk bands toward the
+    horizon, a red glow low on it, and the one storm cloud."""
+    glow = value_noise(7, W, 24, 9)
     for y in range(10):
         for x in range(W):
-            v = 0.8 * n1(x, y * 2.2) + 0.2 * n2(x, y * 2.2)
-            v -= max(0, y - 5) * 0.05    # the clouds thin out near the horizon
             if y == 9:
-                p.put(x, y, '▒' if v < 0.5 else '▓', RED, MAGENTA)
-            elif y == 8:
-                if v < 0.55:
-                    p.put(x, y, '▄', MAGENTA, SKY)
-                else:
-                    p.put(x, y, '▒', DARK_GREY, SKY)
-            elif v > 0.58:
-                p.put(x, y, '▓', DARK_GREY, SKY)
-            elif v > 0.5:
-                p.put(x, y, '▒', DARK_GREY, SKY)
-            elif v > 0.42:
-                p.put(x, y, '░', DARK_GREY, SKY)
+                p.put(x, y, '▒' if glow(x, 20) < 0.5 else '▓', RED, MAGENTA)
             else:
-                p.put(x, y, ' ', GREY, SKY)
+                p.put(x, y, *SKY_BANDS.get(y, (' ', GREY, SKY)))
+    for first, last, y, ch, fg, bg in CLOUD:
+        for x in range(first, last + 1):
+            p.put(x, y, ch, fg, bg)
 
 
 # THUNDER ROAD in chrome: the sky in the top of the letters, a horizon
@@ -121,18 +122,19 @@ def draw_bolt(p):
     """A bolt down the gap between THUNDER and ROAD, clear of both, that
     strikes the flats beyond the road; a fork off it."""
     # (column, half-row) points of the main stroke and of the fork
-    main = [(51, 0), (48, 4), (50, 5), (47, 9), (49, 10), (48, 13), (52, 15), (51, 16),
+    main = [(50, 2), (48, 5), (51, 6), (48, 10), (50, 11), (49, 13), (52, 15), (51, 16),
             (55, 19)]
     fork = [(52, 15), (56, 16), (58, 18), (61, 19)]
     lit = set()
 
-    def stroke(pts, fg, blink):
+    def stroke(pts, fg, blink, width=1):
         px = set()
         for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
             steps = max(abs(x1 - x0), abs(y1 - y0)) * 2
             for i in range(steps + 1):
                 t = i / steps
-                px.add((round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t)))
+                for w in range(width):
+                    px.add((round(x0 + (x1 - x0) * t) + w, round(y0 + (y1 - y0) * t)))
         for y in range(10):
             for x in range(W):
                 top, bot = (x, 2 * y) in px, (x, 2 * y + 1) in px
@@ -142,10 +144,10 @@ def draw_bolt(p):
                 p.put(x, y, c, fg, p.hand[x, y][0].bg, blink)
                 lit.update({(x - 1, y), (x + 1, y)})
     stroke(fork, YELLOW, True)
-    stroke(main, WHITE, False)
-    for x, y in lit:                         # clouds lit up beside the bolt
+    stroke(main, WHITE, False, width=2)      # a core two cells wide
+    for x, y in lit:                         # the air glowing on both sides of it
         if 0 <= x < W and p.hand[x, y][0].ch in ' ░▒▓' and p.hand[x, y][0].bg == SKY:
-            p.put(x, y, '░▒'[y % 2], LIGHT_CYAN, SKY)
+            p.put(x, y, '▒', LIGHT_CYAN, SKY)
 
 
 CAR_LEFT = [".....hhhh",     # the left half of a muscle car seen from behind,
