@@ -5,9 +5,10 @@
 English on the left, French on the right of the divider, as the page has
 always been set (the spelling check reads its columns so).  LATE AGAIN! is
 lettered over the English column in a small font of its own, bright cyan
-over dark like the column's text; the French title sits on its baseline.
-The two tardy slips stand apart to hang the classroom clock between them,
-nine o'clock, under the foot of the divider.
+over dark like the column's text; the French title sits on its baseline
+on a tag of the French column's brown.  The two tardy slips stand apart
+to hang the classroom clock between them, nine o'clock, under the foot of
+the divider.
 """
 import os
 import sys
@@ -15,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLACK, CYAN, GREY, LIGHT_BLUE, LIGHT_CYAN, LIGHT_MAGENTA,  # noqa: E402
+from toolkit.colours import (BLACK, BROWN, CYAN, GREY, LIGHT_BLUE, LIGHT_CYAN, LIGHT_MAGENTA,  # noqa: E402
                              WHITE, YELLOW)
 from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -96,7 +97,7 @@ def chalked(c, text, col, row, inks):
 def draw():
     c = Canvas()
     chalked(c, 'LATE AGAIN!', 1, 1, [LIGHT_CYAN, CYAN])
-    c.text(41, 2, 'ENCORE EN RETARD !', YELLOW)
+    c.text(41, 2, ' ENCORE EN RETARD ! ', YELLOW, BROWN)
     c.sprite(35, 32, CLOCK, CLOCK_INKS)
     return c
 
