@@ -5,7 +5,8 @@ The report's headline in a tall square letter of its own, strokes a pixel
 wide, the I and the 1 set on slab feet like a typewriter's: the disk and
 the room's number drawn, the words between them typed small.  The grey
 of a typed file, lit from above: a white top edge, grey going to dark
-grey, a blue shadow cast down and to the right.  Part two (e_b_01.py)
+grey; after the number, the floppy itself in the same grey, its shutter
+open and its label white.  Part two (e_b_01.py)
 turns the same headline.  Under it part one's first page as it reads; the
 rule under the subtitle gave its bytes to the lettering.
 """
@@ -15,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_CYAN, LIGHT_RED,  # noqa: E402
+from toolkit.colours import (BLACK, BLUE, CYAN, DARK_GREY, GREY, LIGHT_CYAN, LIGHT_RED,  # noqa: E402
                              WHITE)
 from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -47,20 +48,37 @@ BANDS = [WHITE, GREY, GREY, GREY, GREY, DARK_GREY, DARK_GREY]
 def headline(c, words, drawn, bands, shadow, small):
     """The headline on rows 1 to 5, the words of drawn in the report's
     letter, the others typed small between them on the row whose band is
-    small's colour.  Returns the column after it."""
+    small's colour, over a floor shadow in shadow (None: none).  Returns
+    the column after it."""
     font = fonts.load('room410')
     x = 2
     for word in words:
         if word in drawn:
-            x = fonts.banner(c, font, word, x, 3, bands, shadow) + 2
+            if shadow is None:
+                x = fonts.letter(c, font, word, x, 3, bands) + 2
+            else:
+                x = fonts.banner(c, font, word, x, 3, bands, shadow) + 2
         else:
             x = c.text(x, 3, word, small) + 1
     return x
 
 
+# The disk itself after the room's number, in the letters' grey: the case
+# solid, its top-right corner cut, the metal shutter a shade darker with
+# the slot open, the label white.
+DISK = [('█▒▒░▒▒█▄', GREY),
+        ('█▒▒░▒▒██', GREY),
+        ('████████', GREY),
+        ('█▄▄▄▄▄▄█', (WHITE, GREY))]
+
+
 def draw():
     c = Canvas()
-    headline(c, ('THE', 'DISK', 'IN ROOM', '410'), ('DISK', '410'), BANDS, BLUE, GREY)
+    end = headline(c, ('THE', 'DISK', 'IN ROOM', '410'), ('DISK', '410'), BANDS, None, GREY)
+    for row, (cells, ink) in enumerate(DISK, 1):
+        fg, bg = ink if isinstance(ink, tuple) else (ink, BLACK)
+        for i, ch in enumerate(cells):
+            c.put(end + 1 + i, row, ch, bg if ch == '█' and bg != BLACK else fg, bg)
     return c
 
 

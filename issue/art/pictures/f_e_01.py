@@ -96,12 +96,17 @@ WATER_RAMP = Ramp(LIGHT_CYAN, CYAN, LIGHT_BLUE, BLUE)
 # Roads in greys: the highway through town, the railway and the country
 # roads darker.
 HIGHWAY = GREY
+# Where the railway (row 12) and the highway (row 15) cross the water.
+BRIDGES = [(47, 12, '╪', DARK_GREY), (48, 12, '═', DARK_GREY), (49, 12, '╪', DARK_GREY),
+           (47, 15, '═', HIGHWAY), (48, 15, '═', HIGHWAY), (49, 15, '═', HIGHWAY),
+           (50, 15, '═', HIGHWAY)]
 # Country roads out of the calling area: (column, row, length).
 ROADS = [(21, 13, 2), (21, 14, 3)]
-# The lakes of the lake country, a few points round each shore.
-LAKES = [[(13.6, 20.8), (15.5, 20.0), (17.8, 20.4), (18.6, 21.6), (17.6, 23.2), (15, 23.7),
-          (13.2, 22.6)],
-         [(19.6, 21.0), (21.2, 20.2), (22.8, 20.8), (23.0, 22.2), (21.5, 23.0), (19.8, 22.6)]]
+# The lakes of the lake country, cell by cell: the water cyan, deepening to
+# blue along the south shore, the shores rounded off in half cells.  (column, row, cells, fg, bg)
+LAKES = [(14, 10, '▄████▄', CYAN, BLACK), (21, 10, '▄▄', CYAN, BLACK),
+         (14, 11, '▀', CYAN, BLACK), (15, 11, '▀▀▀▀', CYAN, BLUE), (19, 11, '▀', CYAN, BLACK),
+         (21, 11, '▀▀', CYAN, BLUE)]
 
 TEXT = [
     (1, 7, [('───────────── ', BLUE), ('T  H  E     ', WHITE), ('D I A L P A P E R', LIGHT_CYAN),
@@ -132,8 +137,7 @@ def draw_logo(c):
 
 def draw_water(c):
     river = c.mask().polygon(smooth(WEST_BANK, closed=False) + smooth(EAST_BANK, closed=False)[::-1])
-    shores = [c.mask().polygon(smooth(lake)) for lake in LAKES]
-    c.text(44, 17, '▄▄▄', CYAN)                # Marl Creek coming in from the west
+    c.text(43, 17, '▀▄▄▄', CYAN)               # Marl Creek coming in from the west
     for col, row, length in ROADS:
         c.text(col, row, '─' * length, DARK_GREY)
     c.text(12, 16, '═╪═╪═╪═╪═╪', DARK_GREY)    # the Prairie Line's railway
@@ -142,8 +146,8 @@ def draw_water(c):
     c.put(46, 15, '╤', HIGHWAY)
 
     c.fill(river, Across(WATER_RAMP, river, sideways=True))
-    for body in shores:
-        c.fill(body, Across(WATER_RAMP, body))
+    for col, row, cells, fg, bg in LAKES:
+        c.text(col, row, cells, fg, bg)
 
 
 
@@ -155,6 +159,10 @@ def draw_map(c):
     c.text(67, 15, '═' * 11, HIGHWAY)         # and on out of the map, east
     c.text(47, 12, '╪═╪═╪═╪═╪═╪═╪', DARK_GREY)   # the railway over the river
     c.text(70, 12, '═╪═╪═╪═╪', DARK_GREY)     # and through the rail towns
+    # The bridges: the railway and the highway cross the river over water,
+    # so the river runs on unbroken under them.
+    for col, row, ch, ink in BRIDGES:
+        c.put(col, row, ch, ink, BLUE)
     for row, col, text, ink in LABELS:
         if text.startswith('<'):
             c.put(col, row, '▐', TAG_LIT)

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """BUS NOISE, the title page of the trade column (r/a/01.ans), by Sable of Lumen.
 
-The column's name in letters of its own, green as a circuit card and lit
-from above: a white top edge, the body going dark toward the baseline and
-its shadow cast down and to the right, one row of one colour, which an
-article page's budget affords.  Under it the column's first page as it
+The column's name in letters of its own, strokes a pixel wide like the
+legend printed on a card, green and lit from above: a white top edge, the
+body going dark toward the baseline, a grey floor shadow.  After it the
+card itself, plugged in: a green board, dark chips, gold fingers along
+its foot, and the tag beside them.  Under it the column's first page as it
 reads; the rule under the byline gave its bytes to the lettering.
 """
 import os
@@ -13,8 +14,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLUE, DARK_GREY, GREEN, GREY, LIGHT_CYAN, LIGHT_GREEN,  # noqa: E402
-                             WHITE)
+from toolkit.colours import (BLACK, BLUE, DARK_GREY, GREEN, GREY, LIGHT_CYAN, LIGHT_GREEN,  # noqa: E402
+                             WHITE, YELLOW)
 from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -37,15 +38,25 @@ TEXT = [
 
 
 # One colour to a row of cells: the lit top edge, the body, its foot.
-BANDS = [WHITE, LIGHT_GREEN, LIGHT_GREEN, LIGHT_GREEN, LIGHT_GREEN, GREEN, GREEN]
+BANDS = [WHITE, LIGHT_GREEN, LIGHT_GREEN, GREEN, GREEN]
+
+
+# The card the column is named for: the board's top edge, its chips, the
+# rest of the board, the gold edge fingers along its foot.
+CARD = [('▄▄▄▄▄▄▄▄▄▄▄▄▄▄', GREEN, BLACK),
+        (' ██ ███ ██ ▄▄ ', DARK_GREY, GREEN),
+        ('██████████████', GREEN, BLACK),
+        ('    ▀ ▀ ▀ ▀ ▀', YELLOW, BLACK)]
 
 
 def draw():
     c = Canvas()
     font = fonts.load('busnoise')
     x, y = 2, 3                                # a row's margin above
-    fonts.banner(c, font, 'BUS NOISE', x, y, BANDS, DARK_GREY)
-    c.text(67, 5, 'sable/lumen', DARK_GREY)
+    end = fonts.banner(c, font, 'BUS NOISE', x, y, BANDS, DARK_GREY)
+    for row, (cells, fg, bg) in enumerate(CARD, 1):
+        c.text(end + 3, row, cells, fg, bg)
+    c.text(end + 18, 4, 'sable/lumen', DARK_GREY)
     return c
 
 

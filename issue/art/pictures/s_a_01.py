@@ -4,8 +4,9 @@
 The program's name and its version drawn in one narrow letter of their
 own, tall, in strokes a pixel wide, every letter clear of the next; lit
 from above in the review's magenta: a white top edge, the body darkening
-toward the baseline, the shadow cast down and to the right in blue.  "BBS"
-stands small between name and number.  Under it the review's first page
+toward the baseline.  "BBS" stands small between name and number, in the
+letters' bright band; after the number the bellwether's own bell, in brass
+yellow lit from the left (the blue floor shadow gave its bytes to it).  Under it the review's first page
 as it reads.
 """
 import os
@@ -15,7 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLUE, CYAN, GREY, LIGHT_CYAN, LIGHT_MAGENTA,  # noqa: E402
-                             MAGENTA, WHITE)
+                             MAGENTA, WHITE, YELLOW)
 from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -40,13 +41,26 @@ TEXT = [
 BANDS = [WHITE, LIGHT_MAGENTA, LIGHT_MAGENTA, LIGHT_MAGENTA, LIGHT_MAGENTA, MAGENTA, MAGENTA]
 
 
+# The bell the lead sheep wears, hung after the number: its loop, the
+# brass lit from the left, full on the lit side and shading off in quarter
+# tones to the right, the flared lip, the clapper showing under it.
+BELL = ['  ▄▀▀▄',
+        ' ▄██▓▓▄',
+        ' ███▓▓▒',
+        '▀▀▀▀█▀▀▀']
+
+
 def draw():
     c = Canvas()
     font = fonts.load('bellwether')
     x, y = 1, 3
     for word, at in (('BELLWETHER', x), ('1.5', 45)):
-        fonts.banner(c, font, word, at, y, BANDS, BLUE)
-    c.text(41, 4, 'BBS', MAGENTA)
+        fonts.letter(c, font, word, at, y, BANDS)
+    c.text(41, 3, 'BBS', LIGHT_MAGENTA)
+    for dy, cells in enumerate(BELL):
+        for dx, ch in enumerate(cells):
+            if ch != ' ':
+                c.put(55 + dx, 1 + dy, ch, YELLOW)
     return c
 
 

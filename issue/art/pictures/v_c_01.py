@@ -3,9 +3,9 @@
 
 The archiver's name in a letter of its own, squeezed the way the program
 packs a file, bold stems on the left and the bowls pressed thin; hay
-yellow going to brown toward the baseline, a dark grey shadow cast down
-and to the right, a row's margin above; the version beside it and a bale
-in the same bands.  Under it the first look's opening page as it reads.
+yellow going to brown toward the baseline, a row's margin above; the
+version beside it and a bale of straw in the same yellow and brown,
+standing on the letters' baseline (the floor shadow gave its bytes to it).  Under it the first look's opening page as it reads.
 """
 import os
 import sys
@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN, WHITE,  # noqa: E402
+from toolkit.colours import (BLACK, BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN, WHITE,  # noqa: E402
                              YELLOW)
 from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -34,18 +34,22 @@ TEXT = [
 ]
 
 BANDS = [YELLOW, YELLOW, YELLOW, YELLOW, BROWN, BROWN]
-# A bale beside the version, in the letters' own bands: the straw lit on
-# top, its face in brown parted by two ties, its shadow.
-BALE = [('▄▄▄▄▄', YELLOW), ('█▌█▐█', BROWN), (' ▀▀▀▀▀', DARK_GREY)]
+# A bale after the version, lit from the upper left like the letters and
+# standing on their baseline: its top face in the letters' yellow, turning
+# brown at the front edge; the front brown with dark straw in it, parted by
+# two dark ties.
+BALE = [(' ▄▄▄▄▄▄▄▄▄▄', YELLOW, BLACK),
+        ('▀▀▀▀▀▀▀▀▀▀▀', YELLOW, BROWN),
+        ('░▒█░░▒░█▒░▒', DARK_GREY, BROWN)]
 
 
 def draw():
     c = Canvas()
     font = fonts.load('baler')
-    x = fonts.banner(c, font, 'BALER', 2, 2, BANDS, DARK_GREY)
+    x = fonts.letter(c, font, 'BALER', 2, 2, BANDS)
     c.text(x + 1, 2, '3.0', YELLOW)
-    for dy, (cells, ink) in enumerate(BALE):
-        c.text(x + 6, 2 + dy, cells, ink)
+    for dy, (cells, fg, bg) in enumerate(BALE):
+        c.text(x + 5, 1 + dy, cells, fg, bg)
     return c
 
 
