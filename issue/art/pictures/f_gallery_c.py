@@ -186,7 +186,6 @@ RIB_EDGE = [YELLOW, YELLOW, BROWN, BROWN, BROWN, DARK_GREY, DARK_GREY, DARK_GREY
 RIB = 0.1                         # the depth of a rib along the passage
 BRICK = Ramp(BLACK, RED, LIGHT_RED)
 BRICK_COURSE = 0.075
-BRICK_LENGTH = 0.16
 SUNLIT_BRICK = [mix(YELLOW, RED, 2), mix(YELLOW, RED, 1)]
 
 
@@ -194,9 +193,6 @@ def brick(u, z, step, lit):
     f = (u / BRICK_COURSE) % 1
     big = BRICK_COURSE * FOCAL / z > 1.45
     mortar = f * BRICK_COURSE * FOCAL / z < 0.75 and big
-    along = (z / BRICK_LENGTH + 0.5 * (int(u / BRICK_COURSE) % 2)) % 1
-    if big and along * BRICK_LENGTH * FOCAL / z / z < 0.7:
-        mortar = True                                 # the joints between bricks, broken
     if lit:
         return SUNLIT_BRICK[1] if mortar else SUNLIT_BRICK[0]
     tone = round(step * 0.55)
