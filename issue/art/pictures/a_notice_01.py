@@ -4,20 +4,20 @@ Union.
 
 WHAT DiALPAPER IS FOR: the name in the house's large letters (the title's,
 with its lamp over the i and its blue shadow a pixel down and right), WHAT
-tucked in at its top left and IS FOR at its foot on the right, over the
-magazine's statement of purpose; under it what to write for us and how to
-send it, in two columns.  Opens with a clear, a black background and a
-second clear, is drawn by cursor positioning and leaves the cursor on row
-23 for the reader's key line.
+tucked in at its top left over a short rule and IS FOR at its foot on the
+right after a long one, over the magazine's statement of purpose; under it
+what to write for us and how to send it, in two columns.  Opens with a
+clear, a black background and a second clear, is drawn by cursor
+positioning and leaves the cursor on row 23 for the reader's key line.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from toolkit import house  # noqa: E402
+from toolkit import fonts, house  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_BLUE, LIGHT_CYAN,  # noqa: E402
-                             WHITE, YELLOW)
+from toolkit.colours import (BLACK, BLUE, CYAN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
+                             LIGHT_CYAN, WHITE, YELLOW)
 from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, positioned, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -50,14 +50,38 @@ PAPER_BANDS = (WHITE, WHITE, GREY, mix(GREY, BLUE, 3), DARK_GREY)
 LOGO_AT = (6, 2)
 
 
+def stroke_tops_under_corners(word, x, y):
+    """The pixels where a bowl's cut top-right corner turns into its
+    upright stroke (D, A, P and R): the first pixel of the stroke, with the
+    corner's step up and to its left and nothing over it."""
+    inked = {(px, py) for px, py, _ in fonts.load('house').layout(word, house.GAP)}
+    return [(x + px, y + py) for px, py in sorted(inked)
+            if (px - 1, py - 1) in inked and (px, py + 1) in inked
+            and not {(px, py - 1), (px + 1, py), (px + 1, py + 1)} & inked]
+
+
+def lettering(c):
+    """DiALPAPER, its shadow beside each rounded bowl starting a pixel lower,
+    on the edge of a cell: it tapers off toward the curve, and a cell half
+    in shadow there would cost two colour changes in a row of bright
+    letters (a notice page's words leave the lettering few bytes)."""
+    x, y = LOGO_AT
+    end = house.large(c, 'DiAL', x, y, DIAL_BANDS)
+    paper = end + house.GAP
+    house.large(c, 'PAPER', paper, y, PAPER_BANDS)
+    for px, py in stroke_tops_under_corners('DiAL', x, y) + stroke_tops_under_corners(
+            'PAPER', paper, y):
+        c.pixel(px + 1, py + 1, BLACK)
+
+
 def draw():
     c = Canvas()
     c.text(2, 0, 'Announcements ■ DialPaper Magazine ■ Volume 2, Number 6 ■ June 1992', CYAN)
     c.text(73, 0, 'mica/cu', CYAN)
     c.text(1, 1, 'WHAT', YELLOW)
-    end = house.large(c, 'DiAL', *LOGO_AT, DIAL_BANDS)
-    house.large(c, 'PAPER', end + house.GAP, LOGO_AT[1], PAPER_BANDS)
-    c.runs(58, 6, [('─' * 14 + ' ', BLUE), ('IS FOR', YELLOW)])
+    c.text(1, 2, '─' * 4, BLUE)            # under WHAT, as IS FOR has its rule
+    lettering(c)
+    c.runs(54, 6, [('─' * 18 + ' ', BLUE), ('IS FOR', YELLOW)])   # from the last P's stem
     for i, runs in enumerate(PURPOSE):
         c.runs(5, 7 + i, runs)
     c.text(4, 14, 'WRITE FOR US', YELLOW)
