@@ -2,8 +2,9 @@
 """Announcements, page 5 (a/notice/05.ans), by Sable of Lumen: the sign
 for boards to show.  A wooden signboard hung from two nails, lit from the
 upper left (its top and left edges catch the light, a shadow falls down
-and right); on its black face the house logo and MAGAZINE, "available here"
-cut into its bottom rail.
+and right); on its black face the house logo casting its blue shadow, MAGAZINE
+under it in the logo's two colours, "available here" cut into its bottom
+rail; the tag beside the board's shadow.
 Under it, the invitation to sysops.  Like every notice page it is drawn by
 cursor positioning and ends on row 23 in cyan, for the pager's key line.
 """
@@ -22,10 +23,10 @@ from toolkit.sauce import Sauce  # noqa: E402
 PICTURE = Picture('a/notice/05.ans', Sauce('DialPaper sign for boards', 'Sable', 'Lumen',
                                            '19920601'), end_row=23)
 
-BOARD = (14, 3, 65, 11)          # the signboard's cells: left, top, right, bottom
+BOARD = (14, 4, 64, 11)          # the signboard's cells: left, top, right, bottom
 NAILS = (24, 55)
 # The grain of the bottom rail: long streaks running along the plank.
-GRAIN = '  ░░░░░░░░░░░░░░░░               ░░░░░░░░░░░░░░░  '
+GRAIN = '  ░░░░░░░░░░░░░░░░              ░░░░░░░░░░░░░░░  '
 INVITATION = [
     [('SYSOPS:', YELLOW), (' capture this sign for bulletins or logon screens and carry',
                            GREY)],
@@ -69,11 +70,14 @@ def draw():
     c.runs(2, 0, [('Announcements ', BROWN), ('■', YELLOW), (' for sysops', BROWN)])
     signboard(c)
     left, top, right, bottom = BOARD
-    house.logo(c, (left + right + 1 - house.logo_width()) // 2, top + 2, shadow=None)
-    c.text(29, top + 6, 'M  A  G  A  Z  I  N  E', WHITE)
+    col = (left + right + 1 - house.logo_width()) // 2
+    house.logo(c, col, top + 2)
+    c.put(col + 5, top + 2, '▀', house.LAMP)              # the i's lamp clear of its stem
+    c.text(29, top + 6, 'M  A  G  A  Z  I  N  E', LIGHT_CYAN)   # under DiAL in its cyan,
+    c.text(38, top + 6, 'A  Z  I  N  E', GREY)                  # under PAPER in its grey
     for i, runs in enumerate(INVITATION):
         c.runs(3, 15 + i, runs)
-    c.text(68, 20, 'sable/lumen', DARK_GREY)
+    c.text(68, bottom + 1, 'sable/lumen', DARK_GREY)
     return c
 
 

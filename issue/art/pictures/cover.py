@@ -86,6 +86,27 @@ def body_edges(c, col):
     c.put(col, 15, '▀', LIGHT_RED)                  # its foot, the shadow a cell right
 
 
+# The body and handset modelled as forms, lit from the upper left: per row
+# (from the phone's top cell row), the cells (columns from the phone's
+# left) that turn from plain red toward the light (light red over red, the
+# stronger shade next to the lit edge) or toward the shade (red dissolving
+# into black by quarters toward the right-hand edge).
+FORM = [(1, {}, {12: '▓', 13: '▓', 14: '▒'}),
+        (2, {}, {11: '▓'}),
+        (3, {3: '▒', 4: '░'}, {12: '▓', 13: '▒'}),
+        (4, {2: '▒', 3: '░'}, {12: '▓', 13: '▒', 14: '░'}),
+        (5, {2: '▒', 3: '░'}, {13: '▓', 14: '▒'}),
+        (6, {1: '▒', 2: '░', 3: '░'}, {13: '▓', 14: '▒', 15: '░'})]
+
+
+def body_form(c, col, row):
+    for dy, lit, shade in FORM:
+        for dx, ch in lit.items():
+            c.put(col + dx, row + dy, ch, LIGHT_RED, RED)
+        for dx, ch in shade.items():
+            c.put(col + dx, row + dy, ch, RED, BLACK)
+
+
 def draw():
     c = Canvas()
     c.text(0, 0, ' Page One ', WHITE, BLUE)
@@ -96,12 +117,14 @@ def draw():
     c.text(0, 2, '═' * 80, BLUE)
     col = (80 - house.logo_width()) // 2
     house.logo(c, col, 3, shadow=None)        # the line is under it
+    c.put(col + 6, 3, '▀', YELLOW)            # the i's lamp clear of its stem
     c.runs(16, 6, [('──────── ', BLUE), ('Volume 2 ∙ Number 6 ∙ June 1992', YELLOW),
                    (' ────────', BLUE)])
     c.sprite(*PHONE_AT, PHONE, PHONE_INKS)
     for y in range(PHONE_AT[1] + 2, PHONE_AT[1] + 12):       # the coiled cord, down its lit side
         c.pixel(PHONE_AT[0] - 1, y, LIGHT_RED if y % 2 else RED)
     body_edges(c, PHONE_AT[0])
+    body_form(c, PHONE_AT[0], PHONE_AT[1] // 2)
     for key, label, col, row in BUTTONS:
         button(c, key, label, col, row, WIDTH[col], CYAN, DARK_GREY, YELLOW)
     key, label, col, row = QUIT
