@@ -49,15 +49,18 @@ def clipboard(c):
     c.text(left + 1, top, '▀' * (right - left - 1), YELLOW, BROWN)
     c.put(right, top, '▄', BROWN)
     # a row of board and sheet in one pair of colours, brown on grey; the
-    # sheet's shadow and the board's shaded edge in another, black on brown
+    # sheet's shadow, half a column of black, and the board's solid right
+    # edge in another, black on brown
     for row in range(top + 1, bottom):
         c.text(left, row, '██' + ' ' * (sr - sl + 1), BROWN, GREY)
-        c.text(sr + 1, row, ('▒' if row > st else ' ') + '░', BLACK, BROWN)
+        c.text(sr + 1, row, ('▌' if row > st else ' ') + ' ', BLACK, BROWN)
     c.put(left, bottom, '▀', BROWN)
     c.text(left + 1, bottom, '██' + '▄' * (sr - sl + 1), BROWN)
     c.put(right, bottom, '▀', BROWN)
     c0, c1 = CLIP
-    c.text(c0 + 2, top - 1, '▄' * (c1 - c0 - 3), WHITE)
+    # the clip: a ring, open in the middle, on a plate lit along its top
+    # with its foot in shadow on the sheet
+    c.text(c0 + 3, top - 1, '▄' + '▀' * (c1 - c0 - 7) + '▄', WHITE)
     c.text(c0, top, '▀' * (c1 - c0 + 1), WHITE, GREY)
     c.text(c0 + 1, st, '▀' * (c1 - c0 - 1), DARK_GREY, GREY)
     col, row = sl + 1, st

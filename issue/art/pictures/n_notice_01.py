@@ -38,11 +38,13 @@ def shifted(points):
 
 
 def modem(c):
-    # the top, cell by cell: light grey at the back, whiter toward the front
-    # edge; its left end slants back, a half cell softening the upper step
+    # the top, cell by cell: one surface, plain light grey at the back and
+    # whiter along its front edge; its left end slants back in one slope of
+    # half cells down to the front's corner
     c.put(MODEM_X + 2, 3, '▄', GREY)
-    c.text(MODEM_X + 3, 3, '░' * 19, WHITE, GREY)
-    c.text(MODEM_X + 1, 4, '▓' * 21, WHITE, GREY)
+    c.text(MODEM_X + 3, 3, '█' * 19, GREY)
+    c.put(MODEM_X + 1, 4, '▐', GREY)
+    c.text(MODEM_X + 2, 4, '▓' * 20, WHITE, GREY)
     c.polygon(shifted(SIDE), DARK_GREY)
     x0, y0, x1, y1 = FRONT
     c.rectangle((MODEM_X + x0, MODEM_Y + y0, MODEM_X + x1, MODEM_Y + y1), GREY)

@@ -3,9 +3,10 @@
 
 A gas street lamp on its post, still burning, over the dedication to
 Everett "Lamplighter" Dunsmore: the one drawn thing on a page of a few
-quiet lines, standing from the top of the page down to the words.  The
-flame is the only light: the glass glows yellow at its heart and goes to
-brown toward its iron frame and its foot.  Like every notice page it opens with a clear, a black background
+quiet lines, from its cap down to a plinth just above the words.  The
+flame is the only light: the glass burns yellow at its heart and browner
+toward its edges, lights the underside of the cap's brim, and catches the
+left side of the iron post.  Like every notice page it opens with a clear, a black background
 and a second clear, is drawn by cursor positioning and leaves the cursor
 on row 23 for the reader's key line.
 """
@@ -21,26 +22,27 @@ from toolkit.sauce import Sauce  # noqa: E402
 PICTURE = Picture('n/notice/02.ans', Sauce('The dedication', 'Mica', 'Cobalt Union', '19920614'),
                   end_row=23)
 
-# The lamp cell by cell, its left edge at LAMP_COL: D dark grey iron (on
-# black, or on the lit glass where it frames it), G the glass, yellow
-# light on brown, brightest at the flame.
+# The lamp cell by cell, its left edge at LAMP_COL: D dark grey iron, B
+# the brim over the glass's light, G the glass, yellow light on brown,
+# brightest at the flame, P the post, iron with its lit side in grey.
 LAMP_COL, LAMP_ROW = 36, 3
 LAMP = [
-    ("   ▄█▄   ", "   DDD   "),
-    (" ▄█████▄ ", " DDDDDDD "),
-    (" █▒▓█▓▒█ ", " FGGGGGF "),
-    (" █░▒▓▒░█ ", " FGGGGGF "),
-    ("  ▀███▀  ", "  DDDDD  "),
-    ("    █    ", "    D    "),
-    ("    █    ", "    D    "),
-    ("   ▄█▄   ", "   DDD   "),
+    ("  ▄███▄  ", "  DDDDD  "),
+    (" ▀▀▀▀▀▀▀ ", " BBBBBBB "),
+    (" ▐▓███▓▌ ", " GGGGGGG "),
+    (" ▐▒▓█▓▒▌ ", " GGGGGGG "),
+    ("  ▀▀█▀▀  ", "  DDDDD  "),
+    ("    ▐    ", "    P    "),
+    ("    ▐    ", "    P    "),
+    ("    ▐    ", "    P    "),
+    ("   █▐█   ", "   DPD   "),
 ]
-INKS = {'D': DARK_GREY, 'F': (DARK_GREY, BROWN), 'G': (YELLOW, BROWN)}
+INKS = {'D': DARK_GREY, 'B': (DARK_GREY, BROWN), 'G': (YELLOW, BROWN), 'P': (DARK_GREY, GREY)}
 
 LINES_OF_TEXT = [
     (14, 'This issue is dedicated to', GREY),
     (16, 'Everett "Lamplighter" Dunsmore', WHITE),
-    (17, 'sysop of The Lamplighter BBS, 1984 to 1992', BROWN),
+    (17, 'sysop of The Lamplighter BBS, 1984 to 1992', GREY),
     (19, 'who kept his board running on one phone line for eight long years,', GREY),
     (20, "answered each new caller's first question himself,", GREY),
     (21, 'and never charged anybody one thin dime.', GREY),

@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import BLUE, CYAN, GREY, LIGHT_CYAN, WHITE, YELLOW  # noqa: E402
+from toolkit.colours import BLACK, BLUE, CYAN, GREY, LIGHT_CYAN, WHITE, YELLOW  # noqa: E402
 from toolkit.picture import Picture, positioned, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -45,7 +45,15 @@ CONFERENCES = [
     (99, 'ECHOTEST', 'Echo Test (no chat)', NET),
 ]
 LIT, BODY, SHADE = [WHITE, LIGHT_CYAN, LIGHT_CYAN], [WHITE, LIGHT_CYAN, CYAN], [WHITE, CYAN, CYAN]
-TABLE_ROW, COLUMNS = 5, (2, 41)        # the first row of conferences, the columns' left edges
+TABLE_ROW, COLUMNS = 5, (2, 41)
+# Cells finished by hand where the bevel's pixel rule breaks a thin
+# diagonal into a checker: the K's arm meets its leg in one light-cyan
+# stroke, and the N's diagonal runs one pixel wide, a half cell a row,
+# its blue shadow only below and to the right.
+DIAGONALS = [
+    (4, 1, '█', LIGHT_CYAN, BLACK), (5, 1, '▄', LIGHT_CYAN, BLACK),
+    (27, 1, '▄', LIGHT_CYAN, BLUE), (27, 2, '▀', LIGHT_CYAN, BLACK),
+]        # the first row of conferences, the columns' left edges
 
 
 def table(c):
@@ -88,6 +96,8 @@ def heading(c):
         else:
             ink = BODY[band]
         c.pixel(x + px, y + py, ink)
+    for col, row, ch, fg, bg in DIAGONALS:
+        c.put(col, row, ch, fg, bg)
     c.runs(45, 0, [('NewsStand News ■ ', CYAN), ('CONFERENCE LIST', WHITE)])
     c.text(45, 1, '30 areas in all, as of June 1, 1992', CYAN)
     c.runs(45, 2, [('■ net business  ', NET), ('■ computing', COMPUTING)])

@@ -26,7 +26,7 @@ PICTURE = Picture('n/notice/04.ans', Sauce('ScreenBinder 2.1', 'Mica', 'Cobalt U
 # right, the front one framed in white round its blue face with four lines
 # of text, the two behind it going back into the dark in a white-on-blue
 # ramp (one pair of colours for the whole stack).
-STACK_AT = (4, 3)
+STACK_AT = (4, 5)
 STACK = [
     ("    ░░░░░░░░░░", "    FFFFFFFFFF"),
     ("  ▒▒▒▒▒▒▒▒▒▒░░", "  FFFFFFFFFFFF"),
@@ -40,9 +40,9 @@ STACK = [
 INKS = {'F': (WHITE, BLUE)}
 
 TEXT = [
-    (15, "It stitches a stack of ANSI screens into one"),
-    (16, "program any caller can run. Thanks, Hollis, for"),
-    (17, "the binder and for the late-night bug fixes."),
+    (17, "It stitches a stack of ANSI screens into one"),
+    (18, "program any caller can run. Thanks, Hollis, for"),
+    (19, "the binder and for the late-night bug fixes."),
 ]
 
 
@@ -51,11 +51,11 @@ def draw():
     c.cell_sprite(STACK_AT[0], STACK_AT[1], [g for g, _ in STACK], [k for _, k in STACK], INKS)
     c.text(2, 0, 'NewsStand News ■ credits', CYAN)
     c.text(71, 0, 'mica/cu', CYAN)
-    c.text(24, 6, 'this issue was bound with', CYAN)
+    c.text(24, 8, 'this issue was bound with', CYAN)
     font = fonts.load('notices')
-    fonts.letter(c, font, 'SCREENBINDER', 24, 16, [WHITE, WHITE, LIGHT_CYAN, LIGHT_CYAN, CYAN])
-    c.text(73, 10, '2.1', LIGHT_CYAN)
-    c.runs(24, 12, [('by ', GREY), ('Hollis Marek', WHITE), (', Quarry Lane Software', GREY)])
+    fonts.letter(c, font, 'SCREENBINDER', 24, 20, [WHITE, WHITE, LIGHT_CYAN, LIGHT_CYAN, CYAN])
+    c.text(73, 11, '2.1', LIGHT_CYAN)
+    c.runs(24, 14, [('by ', GREY), ('Hollis Marek', WHITE), (', Quarry Lane Software', GREY)])
     for row, text in TEXT:
         c.text(24, row - 1, text, GREY)
     return c
