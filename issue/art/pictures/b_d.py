@@ -74,6 +74,7 @@ WING_ARM = (79.5, 12.5)
 
 def wing(c):
     c.polygon(WING_EDGE, scales)
+    c.rim(c.mask().polygon(WING_EDGE), RED, 0, 1)
     c.line([SHOULDER, WING_ARM], LIGHT_RED, width=1.6)
     c.sprite(61, 14, ["YY", ".Y"], INKS)
 
