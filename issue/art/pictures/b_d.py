@@ -126,11 +126,11 @@ def hoard(c):
     def coin(x, y):
         col, py = int(x), int(y)
         depth = py - crest(x) + max(0.0, x - 58) / 4
-        level = min(int(depth // 3), len(GOLD) - 1)
+        level = min(max(int(depth // 3), 0), len(GOLD) - 1)
         course = COURSES[(py // 2) % len(COURSES)]
         face, rim = GOLD[level]
         if course[col % len(course)] == '.':
-            return GOLD[min(level + 1, len(GOLD) - 1)][1]
+            return rim if depth < 2 else GOLD[min(level + 1, len(GOLD) - 1)][1]
         return face if py % 2 == 0 or depth < 1 else rim
     c.fill(mound, coin)
 
@@ -146,7 +146,7 @@ def crest(x):
 # The heap's crest, left to right; the courses of coins, a row each (o a
 # coin's face, . the dark between two coins), of lengths that never repeat
 # together; the face and rim of a coin from the crest down.
-MOUND = [(18, 50), (24, 48.4), (32, 46.6), (40, 45.2), (46, 43.6), (52, 42), (58, 40.6),
+MOUND = [(18, 50), (23, 47.6), (30, 45.6), (40, 44.6), (46, 43.4), (52, 42), (58, 40.6),
          (66, 40), (74, 40.4), (80, 41)]
 COURSES = ['ooo.oo.oooo.', 'o.ooo.oo.ooo.', 'oo.oooo.ooo.o', '.ooo.oo.oooo.oo']
 GOLD = [(YELLOW, BROWN), (YELLOW, BROWN), (BROWN, RED), (BROWN, RED), (RED, BLACK)]
@@ -171,7 +171,7 @@ def glints(c):
 # Where the gold catches the light hardest.
 GLINTS = [(47, 22), (42, 23), (33, 24), (56, 21)]
 # Gems from the crown's setting, loose in the gold.
-GEMS = [(38, 24), (51, 23)]
+GEMS = [(38, 24), (51, 23), (62, 24)]
 # The tail, out from under the body and along the front of the heap to its
 # spade.
 TAIL_AT = (54, 42)
