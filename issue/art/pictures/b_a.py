@@ -97,22 +97,36 @@ INKS = {'W': WHITE, 'g': GREY, 'd': DARK_GREY,
 # (column, row, key).
 RUST = [(6, 3, 'R'), (6, 4, 'r'), (14, 3, 'R'), (14, 4, 'r'), (28, 3, 'R'), (28, 4, 'r'),
         (2, 9, 'R'), (2, 10, 'r'), (18, 9, 'R'), (18, 10, 'r'), (30, 9, 's'), (30, 10, 'R'),
-        (42, 9, 'R'), (42, 10, 'r'), (51, 9, 'R')]
+        (42, 9, 'R'), (42, 10, 'r')]
 
 
-# The sea at night, cell by cell from row 23: crests run light blue along
-# it in uneven lengths, and foam breaks where the anchor's crown goes under.
-# The last cell of the screen is never written.
-WATER = {'b': (' ', GREY, BLUE), 'c': ('▀', LIGHT_BLUE, BLUE), 'h': ('▄', LIGHT_BLUE, BLUE),
-         'F': ('▀', LIGHT_CYAN, BLUE)}
+# The sea at night, pixel by pixel from SEA_AT: a surface of uneven swells
+# (L their lit crests, b the water), streaks of light in the first fathom, then the deep fading through v to black, so
+# that the screen's last row, and its last cell that is never written, are
+# the night's own colour.
+# F is foam where the shank breaks the surface.
+SEA_AT = (0, 42)
 SEA = [
-    'bbbbcccbbbbbbbccccccbbbbbbccbbbbbbccccbbbbbbbbcccbbbbbbbbbccbbcFFcFFFcFccbbbbbbc',
-    'bbhhhbbbbbbhhbbbbbbbbbbbhhhhbbbbbbbbbhhbbbbbbbbbbhhhhhbbbbbbhhbbbbbbbbhhhbbbbbb.',
+    "LLLLbb......bbLLLLLbbbbbbbbbbbbLLLLLLbbb.......bbbbbbbbbbbbbbbbbbFFFFbbbbbbbbbbb",
+    "bbbbbbLLLLLLbbbbbbbbbbLLLLLLbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+    "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+    "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+    "vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv",
+    "vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv",
 ]
+SEA_INKS = {'b': BLUE, 'L': LIGHT_BLUE, 'F': WHITE, 'v': mix(BLUE, BLACK, 1)}
+# The anchor below the surface: its iron seen through the water, and in the
+# deep it is lost in the dark.
+WATER_LINE = 43
+UNDER_INKS = {k: mix(DARK_GREY, BLUE, 2) for k in 'Wgd'}
+DEEP_LINE = 46
 
 
 def sea(c):
-    c.keyed(0, 23, SEA, WATER)
+    c.sprite(*SEA_AT, SEA, SEA_INKS)
+    x, y = ANCHOR_AT
+    c.sprite(x, y, ANCHOR[:WATER_LINE - y], INKS)
+    c.sprite(x, WATER_LINE, ANCHOR[WATER_LINE - y:DEEP_LINE - y], UNDER_INKS)
 
 
 # The words, where they stand: (column, row, runs of text and colour).
@@ -122,14 +136,13 @@ LOG = [
     (1, 15, [('555-0117', YELLOW), (' ■ 2400/9600 bps ■ 24 hours, every day', WHITE)]),
     (1, 16, [("640 megs, 38 file areas, KiteNet's Outdoors echo", LIGHT_CYAN)]),
     (1, 17, [("Doors: Sea Wolf's Revenge, Harbor Raider, Brig Poker", CYAN)]),
-    (1, 20, [('Drop anchor tonight: first call gets 60 minutes', YELLOW)]),
+    (1, 19, [('Drop anchor tonight: first call gets 60 minutes', YELLOW)]),
     (74, 0, [('au/pa', DARK_GREY)]),
 ]
 
 
 def draw():
     c = Canvas()
-    c.sprite(*ANCHOR_AT, ANCHOR, INKS)
     sea(c)
     font = fonts.load('ads_anchor_plate')
     fonts.keyed(c, font, 'RUSTY', 1, 1, IRON)

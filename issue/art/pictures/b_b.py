@@ -20,27 +20,27 @@ from toolkit.sauce import Sauce  # noqa: E402
 PICTURE = Picture('b/b.ans', Sauce('Midnight Foundry', 'Flux', 'Neon Cartel', '19920604'))
 
 # The anvil on its stump, pixel by pixel (a column and half a row each, from
-# ANVIL_AT), its horn to the left, lit from above by the fire: the bar on
-# its face Y yellow and W white at the heart, O orange at the ends, glowing Y
-# on the face under it; W white along the face, L grey, m a grey between, D
-# dark grey down the front and under the horn; the stump b brown with g its
-# grooves.  Edges against the black are W or D, never L, so a row changes
-# colour as seldom as it can.
+# ANVIL_AT), its horn to the left, lit by the bar drawn from the fire lying
+# on its face: the bar Y yellow and W white at the heart, O orange at the
+# ends; r its glow warming the face on either side, W white where the face
+# catches it, L grey; under the face the iron goes from L through q, m and n
+# to D dark grey, lightest under the bar and darkest at the horn, the heel
+# and down the waist; the stump b brown with g its grooves.
 ANVIL_AT = (2, 26)
 ANVIL = [
     "....................................",
     "................OYYWWWWYYO..........",
-    "..WWWWWWWWWWWWWWYYYYYYYYYYWWWWWWWWW.",
-    ".WWLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLD",
-    "DDLLLLLLLLmmmmmmmmmmmmmmmmmmmmmmmmmD",
-    "..DDDDDDDDmmmmmmmmmmmmmmmmmmmmmmmmmD",
-    ".....DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
-    ".........DDDDDDDDDDDDDDDDDDDDDDDDDD.",
-    ".............DDDDDDDDDDDDDDDDDD.....",
-    "..............DDDDDDDDDDDDDDDD......",
-    "..............DDDDDDDDDDDDDDDD......",
-    ".............DDDDDDDDDDDDDDDDDD.....",
-    "..........LLLLLLLLLLLLLLLLLLLLLLLD..",
+    "..LLLLLLLLLWWrrrYYYYYYYYYYrrrWWLLLL.",
+    ".LLLLLLLLLLLLrrrLLLLLLLLLLrrrLLLLLLD",
+    "DDDDmmmmmmmmqqqqLLLLLLLLLLqqqqmmmmmD",
+    "..DDmmmmmmmmqqqqLLLLLLLLLLqqqqmmmmmD",
+    ".....DDDDDDDnnnqqqqqqqqqqqnnnDDDDDDD",
+    "........DDDDnnnqqqqqqqqqqqnnnDDDDDD.",
+    "...........DDDDDnnmmmmmmmmnnnDDDD...",
+    ".............DDDnnmmmmmmmmnnnDD.....",
+    "..............DnnnnnnnnnnnnnnD......",
+    ".............DDnnnnnnnnnnnnnnDD.....",
+    "..........DDDDLLLLLLLLLLLLLLLLDDDDD.",
     "........DDDDDDDDDDDDDDDDDDDDDDDDDDD.",
     "............bbbgbbbbbbgbbbbbbgbbbb..",
     "............bbbgbbbbbbgbbbbbbgbbbb..",
@@ -50,6 +50,8 @@ ANVIL = [
     "............bbbbgbbbbbbgbbbbgbbbbb..",
 ]
 INKS = {'W': WHITE, 'L': GREY, 'D': DARK_GREY, 'm': mix(DARK_GREY, GREY, 2),
+        'q': mix(DARK_GREY, GREY, 1), 'n': mix(DARK_GREY, GREY, 3),
+        'r': mix(LIGHT_RED, GREY, 2),
         'Y': YELLOW, 'O': LIGHT_RED, 'R': RED, 'b': BROWN, 'g': mix(BLACK, BROWN, 2)}
 
 # FOUNDRY: the letters glow from white at the top to orange at the foot;
@@ -62,15 +64,15 @@ DEPTH = RED
 # between the anvil and FOUNDRY.
 SPARKS = [
     # up and to the left, long and low
-    (21, 25, YELLOW), (20, 25, YELLOW), (18, 24, LIGHT_RED), (17, 24, LIGHT_RED), (14, 23, RED),
+    (21, 25, YELLOW), (20, 25, YELLOW), (17, 24, LIGHT_RED),
     # up and to the left, steep
     (22, 24, YELLOW), (21, 23, YELLOW), (20, 22, LIGHT_RED),
     # straight up
-    (24, 24, WHITE), (24, 22, YELLOW), (25, 21, LIGHT_RED),
+    (24, 24, WHITE), (24, 22, YELLOW),
     # up and to the right, steep
     (26, 24, YELLOW), (27, 23, YELLOW), (29, 22, LIGHT_RED),
     # up and to the right, long and low
-    (27, 25, YELLOW), (29, 24, LIGHT_RED), (30, 24, LIGHT_RED), (33, 23, RED),
+    (27, 25, YELLOW), (29, 24, LIGHT_RED),
 ]
 
 

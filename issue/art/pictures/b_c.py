@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import SINGLE, Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, CYAN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
-                             LIGHT_CYAN, LIGHT_MAGENTA, MAGENTA, WHITE, YELLOW)
+                             LIGHT_CYAN, LIGHT_MAGENTA, MAGENTA, WHITE)
 from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, run_drawing  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -68,23 +68,23 @@ def chrome(c, font, text, col, row, glints):
     for i, ch in enumerate(text):
         if i in glints:
             lead = font.glyph(ch)[0].index('#')
-            c.sprite(x + lead - 2, 2 * row - 2, GLINT_RAYS, INKS)
+            c.sprite(x + lead - 1, 2 * row - 3, GLINT_RAYS, INKS)
         x += len(font.glyph(ch)[0]) + 2
 
 
-# A star's glint on a corner of chrome: a long ray up and to the left.
-GLINT_RAYS = ["..W..", "..W..", "WWW..", "..W.."]
+# A star's glint just above a corner of chrome, its arms clear of the gap
+# to the letter before.
+GLINT_RAYS = [".W.", ".W.", "WWW"]
 
 
 # The sky: stars where nothing else is, a few bright, most faint.
-STARS = [(1, 0, '.', GREY), (14, 0, '∙', WHITE), (31, 0, '.', DARK_GREY), (45, 0, '·', GREY),
+STARS = [(14, 0, '∙', WHITE), (45, 0, '·', GREY),
          (58, 0, '.', GREY), (66, 0, '∙', LIGHT_CYAN), (79, 0, '.', DARK_GREY),
          (5, 8, '∙', GREY), (76, 9, '.', GREY),
          (58, 11, '.', DARK_GREY), (63, 11, '∙', GREY), (74, 11, '·', LIGHT_BLUE),
-         (55, 14, '.', DARK_GREY), (54, 20, '∙', GREY),
+         (54, 20, '∙', GREY),
          (78, 23, '∙', WHITE),
-         (1, 23, '.', GREY), (33, 24, '.', DARK_GREY), (22, 24, '∙', GREY),
-         (69, 0, '·', GREY)]
+         (1, 23, '.', GREY), (22, 24, '∙', GREY)]
 # A bright star low over the rim of the sky, four rays and its glow.
 SPARKLE_AT = (72, 0)
 SPARKLE = [
@@ -99,30 +99,30 @@ SPARKLE = [
 GLINT_AT = (55, 24)
 GLINT = [".c.", "CWC", ".c."]
 
-# A comet falling toward the horizon, its head at the lower end, its tail
-# two rows deep and thinning to the upper right: make a wish.
-COMET_AT = (59, 22)
+# A comet falling toward the horizon down and to the left, clear of the
+# words: its head white at the lower end, its tail cooling to blue at the
+# upper right.
+COMET_AT = (64, 41)
 COMET = [
-    ".......lllnn54332211111",
-    "..H66554433222111",
+    "..............bb",
+    "...........bbbb.",
+    "........cccbb...",
+    "......CCcc......",
+    "....CCCCc.......",
+    "..WWCCc.........",
+    "WWWWCC..........",
 ]
-COMET_CELLS = {'H': ('█', WHITE, BLACK), '6': ('█', LIGHT_CYAN, BLACK),
-               '5': ('▓', LIGHT_CYAN, CYAN), '4': ('█', CYAN, BLACK), '3': ('▓', CYAN, BLACK),
-               '2': ('▒', CYAN, BLACK), '1': ('░', CYAN, BLACK),
-               'l': ('▄', CYAN, BLACK), 'n': ('▄', LIGHT_CYAN, CYAN)}
-
-
 # The words, where they stand: (column, row, runs of text and colour).
 NOTICE = [
     (3, 11, [('- the trading post of the Larkspur Bend night sky -', CYAN)]),
     (2, 12, [('─ ', BLUE), ('Trade files under the stars', LIGHT_CYAN), (' ', BLUE)]),
     (2, 13, [('Sysop: ', GREY), ('Pete Varga', WHITE), (', stargazer', GREY)]),
-    (2, 14, [('555-0131', YELLOW), ('  2400/9600 bps  open 24 hours, all week', WHITE)]),
-    (2, 15, [('1,100 megs in 52 file areas, no upload ratios', LIGHT_CYAN)]),
-    (2, 16, [('KiteNet: Science Fiction, For Sale & Trade echoes', LIGHT_BLUE)]),
-    (2, 17, [('Doors: Galactic Trader, Nova Patrol, Orbit Bingo', LIGHT_CYAN)]),
-    (2, 18, [('Swap Meet board: buy, sell, trade used hardware', GREY)]),
-    (2, 19, [('Wish upon a modem: call tonight!', LIGHT_MAGENTA)]),
+    (2, 14, [('555-0131', LIGHT_CYAN), ('  2400/9600 bps  open 24 hours, all week', WHITE)]),
+    (2, 15, [('1,100 megs in 52 file areas, no upload ratios', GREY)]),
+    (2, 16, [('KiteNet: Science Fiction, For Sale & Trade echoes', WHITE)]),
+    (2, 17, [('Doors: Galactic Trader, Nova Patrol, Orbit Bingo', GREY)]),
+    (2, 18, [('Swap Meet board: buy, sell, trade used hardware', WHITE)]),
+    (2, 19, [('Wish upon a modem: call tonight!', LIGHT_CYAN)]),
     (2, 22, [('Telescope night: ', WHITE),
              ('first Friday of the month, all callers welcome', CYAN)]),
     (74, 24, [('kn/nc', DARK_GREY)]),
@@ -142,7 +142,7 @@ def draw():
     c.frame((0, 12, 52, 20), BLUE, style=SINGLE)
     for col, row, runs in NOTICE:
         c.runs(col, row, runs)
-    c.keyed(*COMET_AT, COMET, COMET_CELLS)
+    c.sprite(*COMET_AT, COMET, INKS)
     return c
 
 

@@ -63,35 +63,35 @@ FAR_WING = [
     ".RRLRR....",
     "..LR......",
 ]
-# The near wing, raised from the shoulder: the arm along its leading edge
-# lit light red, three spars in dark red fanning from the shoulder to the
-# points of its scalloped trailing edge, the membrane between them light red
-# over red.
+# The near wing, raised from the shoulder behind the head: the arm along
+# its leading edge lit light red, the rest in scales of light red and red
+# that darken away from the light.
 SHOULDER = (62, 16)
 WING_EDGE = [SHOULDER, (79.5, 12), (80, 13), (80, 23), (76.5, 24.5), (78.5, 31), (73, 31.5),
              (70.5, 37), (66.5, 33.5), (62, 32)]
 WING_ARM = (79.5, 12.5)
-WING_SPARS = [(79.5, 23), (78, 31), (70.5, 36.5)]
 
 
 def wing(c):
-    c.polygon(WING_EDGE, mix(LIGHT_RED, RED, 3))
+    c.polygon(WING_EDGE, scales)
+    c.rim(c.mask().polygon(WING_EDGE), RED, 0, 1)
     c.line([SHOULDER, WING_ARM], LIGHT_RED, width=1.6)
     c.sprite(61, 14, ["YY", ".Y"], INKS)
 
 
-def spars(c):
-    """The spars as cells of solid dark red, laid over the membrane only,
-    so the head and the body in front of the wing cover them."""
-    grid = c.cells()
-    x0, y0 = SHOULDER
-    for x1, y1 in WING_SPARS:
-        steps = int(max(abs(x1 - x0), abs(y1 - y0) / 2)) + 1
-        for i in range(steps + 1):
-            col = int(x0 + (x1 - x0) * i / steps)
-            row = int((y0 + (y1 - y0) * i / steps) / 2)
-            if col < 80 and grid[col, row].ch in '▓░':
-                c.put(col, row, '█', RED)
+def scales(x, y):
+    """Scales in courses that run down the slant of the neck: a cell lit
+    on its upper half, then two lit on their lower halves, each course a
+    column on from the one above; away from the light, past SHADE, only
+    the upper halves catch it."""
+    col, py = int(x), int(y)
+    upper = (col + py // 2) % 3 == 0
+    if col + py / 2 > SHADE and not upper:
+        return RED
+    return LIGHT_RED if (py % 2 == 0) == upper else RED
+
+
+SHADE = 86
 
 
 # The neck coming down from behind the jaws, its belly plates in brown and
@@ -116,29 +116,49 @@ BODY = [
 
 
 def hoard(c):
-    """The gold heaped along the bottom, low under the terms and high under
-    the dragon: brown in its depths, its crest catching the light."""
-    top = smooth([(0, 47), (12, 46.2), (26, 46), (38, 45.8), (44, 44), (50, 42), (58, 40.5),
-                  (66, 40.5), (74, 41), (80, 41.5)], closed=False)
-    mound = c.mask().polygon(top + [(80, 50), (0, 50)])
+    """The gold heaped under the dragon, low on the left and high under its
+    head: coins in courses, each a disc with its face on top and its rim
+    under it, lit yellow along the crest, going brown, then red, then dark
+    as the heap goes down into its depths and into the dragon's shadow."""
+    mound = c.mask().polygon(smooth(MOUND, closed=False) + [(80, 50), (18, 50)])
     mound.cut(c.mask().rectangle((79, 48, 80, 50)))      # the last cell stays unwritten
-    c.fill(mound, BROWN)
-    c.rim(mound, YELLOW, 0, -1)
+
+    def coin(x, y):
+        col, py = int(x), int(y)
+        depth = py - crest(x) + max(0.0, x - 58) / 4
+        level = min(max(int(depth // 3), 0), len(GOLD) - 1)
+        course = COURSES[(py // 2) % len(COURSES)]
+        face, rim = GOLD[level]
+        if course[col % len(course)] == '.':
+            return rim if depth < 2 else GOLD[min(level + 1, len(GOLD) - 1)][1]
+        return face if py % 2 == 0 or depth < 1 else rim
+    c.fill(mound, coin)
 
 
-def coins(c):
-    """Coins all through the heap where it shows: a disc each, its face
-    lit yellow on top and its rim brown under it, laid in courses that
-    never line up from row to row.  They go in before what lies on the
-    heap, which covers them."""
-    grid = c.cells()
-    for row, course in COINS.items():
-        for col in range(80):
-            cell = grid[col, row]
-            key = course[col % len(course)]
-            if key != '.' and cell.ch == ' ' and cell.bg == BROWN:
-                for half in COIN[key]:
-                    c.pixel(col, 2 * row + half, YELLOW)
+def crest(x):
+    """The top of the heap at x, in pixels."""
+    for (x0, y0), (x1, y1) in zip(MOUND, MOUND[1:]):
+        if x0 <= x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return MOUND[-1][1]
+
+
+# The heap's crest, left to right; the courses of coins, a row each (o a
+# coin's face, . the dark between two coins), of lengths that never repeat
+# together; the face and rim of a coin from the crest down.
+MOUND = [(18, 50), (23, 47.6), (30, 45.6), (40, 44.6), (46, 43.4), (52, 42), (58, 40.6),
+         (66, 40), (74, 40.4), (80, 41)]
+COURSES = ['ooo.oo.oooo.', 'o.ooo.oo.ooo.', 'oo.oooo.ooo.o', '.ooo.oo.oooo.oo']
+GOLD = [(YELLOW, BROWN), (YELLOW, BROWN), (BROWN, RED), (BROWN, RED), (RED, BLACK)]
+
+
+def scatter(c):
+    """A few coins spilled on the floor, left of the heap."""
+    for col, colour in LOOSE:
+        c.put(col, 24, '▄', colour)
+
+
+LOOSE = [(2, BROWN), (6, YELLOW), (7, BROWN), (11, YELLOW), (15, BROWN), (16, YELLOW)]
 
 
 def glints(c):
@@ -148,20 +168,10 @@ def glints(c):
         c.put(col, row, '♦', LIGHT_CYAN, BROWN)
 
 
-# A coin lies flat (its face on top), tips up (face and rim) or shows its
-# face low in the cell, under the one above.
-COIN = {'f': (0,), 'u': (1,), 'F': (0, 1)}  # the halves of the cell it lights
-# The courses of coins, row by row, each of its own length so that no two
-# rows repeat together.
-COINS = {20: 'f..uf...f.u..',
-         21: '.f...u.f...uf..',
-         22: 'u..f..f...u.f..F..',
-         23: '..f.u..f...uf...',
-         24: 'f...u.f..f...u.f...'}
 # Where the gold catches the light hardest.
-GLINTS = [(47, 22), (66, 23), (38, 24), (74, 21)]
+GLINTS = [(47, 22), (42, 23), (33, 24), (56, 21)]
 # Gems from the crown's setting, loose in the gold.
-GEMS = [(9, 24), (31, 24), (45, 24), (49, 24), (51, 23), (57, 23), (62, 24), (70, 24)]
+GEMS = [(38, 24), (51, 23), (62, 24)]
 # The tail, out from under the body and along the front of the heap to its
 # spade.
 TAIL_AT = (54, 42)
@@ -180,19 +190,11 @@ SWORD = [
     "..Y..",
     "..b..",
     "..b..",
-    "YYYYY",
+    "GWWWG",
     "..WG.",
     "..WG.",
     "..WG.",
     "..WG.",
-]
-# A strongbox at the foot of the heap, bound and locked in gold.
-CHEST_AT = (3, 46)
-CHEST = [
-    ".bbYbbbbbYbb.",
-    "bYYYYYYYYYYYb",
-    "bbbYbbYbbYbbb",
-    "bbbYbbbbbYbbb",
 ]
 # Stacks of coins on the heap, and what is left of a knight who came for
 # them.
@@ -204,7 +206,7 @@ SKULL = [
     ".WWW.",
     ".W.W.",
 ]
-# A goblet and a round shield, bossed in red, half sunk in the heap.
+# A goblet half sunk in the heap.
 GOBLET_AT = (33, 45)
 GOBLET = [
     "YYYYY",
@@ -213,14 +215,7 @@ GOBLET = [
     "..Y..",
     ".YYY.",
 ]
-SHIELD_AT = (17, 45)
-SHIELD = [
-    "..YYYY..",
-    ".YbbbbY.",
-    "YbbRRbbY",
-    "YbbRRbbY",
-    ".YbbbbY.",
-]
+
 # A king's crown tumbled into the gold.
 CROWN_AT = (44, 39)
 CROWN = [
@@ -238,11 +233,11 @@ BANNER_ROWS = [WHITE, YELLOW, YELLOW, BROWN, BROWN]
 
 
 def banner(c, font, text, col, row, width):
-    """Letters on a red banner five rows deep, a pixel of banner above and
-    below them."""
+    """Letters on a red banner five rows deep and the screen's width, a
+    pixel of banner above and below them."""
     inked = {(x, y) for x, y, _ in font.layout(text)}
     for r in range(5):
-        for x in range(width):
+        for x in range(-col, 80 - col):
             up, down = (x, 2 * r - 1) in inked, (x, 2 * r) in inked
             ch = FULL if up and down else UPPER if up else LOWER if down else ' '
             c.put(col + x, row + r, ch, BANNER_ROWS[r], RED)
@@ -284,7 +279,6 @@ TERMS = [
 def draw():
     c = Canvas()
     hoard(c)
-    coins(c)
     c.sprite(*CROWN_AT, CROWN, INKS)
     c.sprite(*FAR_WING_AT, FAR_WING, INKS)
     wing(c)
@@ -292,15 +286,13 @@ def draw():
     c.sprite(*HEAD_AT, HEAD, INKS)
     c.sprite(*TAIL_AT, TAIL, INKS)
     c.sprite(*SWORD_AT, SWORD, INKS)
-    c.sprite(*CHEST_AT, CHEST, INKS)
     c.sprite(*SKULL_AT, SKULL, INKS)
     c.sprite(*GOBLET_AT, GOBLET, INKS)
-    c.sprite(*SHIELD_AT, SHIELD, INKS)
     for x, y, high in STACKS:
         for i in range(high):
             c.sprite(x, y + 2 * i, ['YY', 'bb'], INKS)
+    scatter(c)
     glints(c)
-    spars(c)
     font = fonts.load('ads_hoard')
     width = font.width("DRAGON'S HOARD")
     banner(c, font, "DRAGON'S HOARD", (80 - width) // 2, 1, width)
