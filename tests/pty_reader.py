@@ -74,6 +74,7 @@ class PtyReader:
         environment = {k: v for k, v in environment.items() if v is not None}
         self.answers = answers
         self.answer_delay = answer_delay
+        self.answered = threading.Event()  # the answers have been typed
 
         def child_setup():
             fcntl.ioctl(0, termios.TIOCSCTTY, 0)
@@ -112,9 +113,13 @@ class PtyReader:
         if self.answers is None or b"\x1b[c" not in self.output():
             return
         answers, self.answers = self.answers, None
-        timer = threading.Timer(self.answer_delay, self.type, (answers,))
+        timer = threading.Timer(self.answer_delay, self._type_answers, (answers,))
         timer.daemon = True
         timer.start()
+
+    def _type_answers(self, answers):
+        self.type(answers)
+        self.answered.set()
 
     def output(self):
         with self.lock:

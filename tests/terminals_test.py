@@ -29,6 +29,10 @@ class Terminals(ReaderTest):
         reader = self.start(env={"TERM": term, "COLORTERM": None, **env}, answers=answers,
                             answer_delay=delay)
         self.assertTrue(reader.wait_for(Setup.marks["cover"]), "no cover")
+        if answers:
+            # On a busy machine the answers may still be on their way: a
+            # key typed ahead of them would end the reader before it knew.
+            self.assertTrue(reader.answered.wait(10), "the terminal never answered")
         reader.type(b"I")
         self.assertEqual(reader.wait_exit(), 0)
         return reader.output()
