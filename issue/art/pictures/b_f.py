@@ -6,10 +6,10 @@ of his nostrils, his snout, the eye and the scutes of his back above the
 water, their tops lit by the full moon rising over the cypresses on the
 far shore; his body a dark shape under the water, legs spread, tail
 sweeping; ripples on the dark water and the moon's path breaking up toward
-us.  BYTE BAYOU over them in
-block letters standing out of the night toward the lower left, away from
-the moon.  The screen is written row by row; it ends on row 25, so the
-reader's newline scrolls it up a row and its row 1 is left empty.
+us.  BYTE BAYOU over them in block letters standing out of the night
+toward the lower left, away from the moon.  The screen is written row by
+row; it ends on row 25, so the reader's newline scrolls it up a row and
+its row 1 is left empty.
 """
 import os
 import sys

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """NewsStand ad G, Northern Lights Online (b/g.ans), by Aurelian of Prism Arts.
 
-The aurora hangs its curtain over the snowfield, its hem bright and its
-rays climbing where the curtain folds, snowy spruces at the edge of the
-wood; across the snow Sigrid's team runs, four huskies in harness on the
+The aurora hangs its curtains from the top of the sky over the snowfield,
+their hems bright and rising and falling as they fold, snowy spruces at
+the edge of the wood; across the snow Sigrid's team runs, four huskies in harness on the
 gangline, each in its own stride, Sigrid on the sled behind.  NORTHERN
 LIGHTS below in the board's own frosty letters, then what the board
 offers.

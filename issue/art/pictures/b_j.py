@@ -2,8 +2,9 @@
 """NewsStand ad J, Phoenix Nest (b/j.ans), by Kid Nova of Neon Cartel.
 
 The phoenix rising from her nest of embers, wings raised, each flight
-feather a flame, red with a yellow-hot core; two embers still flicker in
-her body (the only cells that blink).  The board's facts to either side of
+feather a flame, dark red at the tip to yellow-hot at the root, her breast
+white-hot; flames curl out of the nest under her; two embers still
+flicker in her body (the only cells that blink).  The board's facts to either side of
 her, PHOENIX NEST under her in letters of the same fire.
 """
 
