@@ -5,10 +5,11 @@ A bull alligator cruising the bayou by night, sunk to the eyes: the knob
 of his nostrils, his snout, the eye and the scutes of his back above the
 water, their tops lit by the full moon rising over the cypresses on the
 far shore; his body a dark shape under the water, legs spread, tail
-sweeping, and his wake breaking the moon's path.  BYTE BAYOU over them in
-block letters standing out of the night toward the lower left, away from
-the moon.  The screen is written row by row; it ends on row 25, so the
-reader's newline scrolls it up a row and its row 1 is left empty.
+sweeping; ripples on the dark water and the moon's path breaking up toward
+us.  BYTE BAYOU over them in block letters standing out of the night
+toward the lower left, away from the moon.  The screen is written row by
+row; it ends on row 25, so the reader's newline scrolls it up a row and
+its row 1 is left empty.
 """
 import os
 import sys
@@ -50,25 +51,27 @@ UNDER = mix(GREEN, BLACK, 1)
 BODY = [(30, 28), (42, 28), (52, 28.5), (62, 29.5), (70, 31), (62, 31), (54, 31.5), (55, 35), (52, 35), (49, 32.5), (40, 32.5), (36, 36), (33, 35.5), (34, 32), (30, 30)]
 
 # The ripples of the bayou, (pixel row, first column, last column), in
-# blue on the dark water: short far off, longer toward us; and his wake
-# spreading back from his snout.
-RIPPLES = [(26, 35, 61),
-           (28, 75, 79), (33, 0, 7), (36, 41, 49)]
-WAKE = [(27, 4, 7), (28, 8, 11), (29, 12, 16), (30, 17, 22), (31, 23, 28)]
-# The moon's path, by pixel row: (offset from its middle, length); the
-# strokes nearest us, from DIM down, in her dimmer colour.
-DIM = 35
+# blue on the dark water, every other pixel row: short and broken far
+# off, longer toward us, none across the shape of him under the water;
+# one pale ripple where his snout parts the water.
+RIPPLES = [(26, 35, 61), (27, 22, 27),
+           (29, 6, 13), (29, 24, 28),
+           (31, 0, 8), (31, 18, 26), (31, 73, 78),
+           (33, 5, 17),
+           (35, 0, 10), (35, 20, 28), (35, 69, 76)]
+WAKE = [(27, 1, 4)]
+# The moon's path on the water, by pixel row: (offset from its middle,
+# length); it narrows and breaks up toward us, dimmer from DIM down.
+DIM = 31
 PATH = {
-    27: [(-1, 3)], 29: [(-2, 2), (1, 2)], 31: [(-3, 6)],
-    33: [(-4, 3), (0, 4)], 35: [(-5, 9)], 37: [(-6, 3), (-1, 6)],
+    27: [(-5, 4), (0, 5)], 29: [(-4, 3), (1, 3)], 31: [(-3, 2), (1, 2)],
+    33: [(-1, 2)], 35: [(0, 1)],
 }
 
 
 def draw_sky(c):
     c.ellipse(MOON, mix(YELLOW, BROWN, 2))
-    c.ellipse((MOON[0] + 0.7, MOON[1] + 0.7, MOON[2] - 0.7, MOON[3] - 0.7), YELLOW)
-    c.pixel(64, 16, BROWN)                     # the seas on her face
-    c.pixel(67, 19, BROWN)
+    c.ellipse((MOON[0] + 0.4, MOON[1] + 0.4, MOON[2] - 1.0, MOON[3] - 1.0), YELLOW)   # shaded low right
 
 
 def draw_water(c):

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """NewsStand ad G, Northern Lights Online (b/g.ans), by Aurelian of Prism Arts.
 
-The aurora hangs its curtain over the snowfield, its hem bright and its
-rays climbing where the curtain folds, snowy spruces at the edge of the
-wood; across the snow Sigrid's team runs, four huskies in harness on the
+The aurora hangs its curtains from the top of the sky over the snowfield,
+their hems bright and rising and falling as they fold, snowy spruces at
+the edge of the wood; across the snow Sigrid's team runs, four huskies in harness on the
 gangline, each in its own stride, Sigrid on the sled behind.  NORTHERN
 LIGHTS below in the board's own frosty letters, then what the board
 offers.
@@ -27,59 +27,61 @@ PICTURE = Picture('b/g.ans', Sauce('Northern Lights Online', 'Aurelian', 'Prism 
 SKY_ROWS = 7
 
 
-def hem(x):
-    """The lower edge of the main curtain, in half-block pixels: it sags to
-    the ridge in the middle and sweeps up to either side, waving as the
-    curtain folds."""
-    u = (x - 42) / 42
-    return 11.6 - 7 * u * u + 1.4 * math.sin(2 * math.pi * x / 19 + 0.7)
+# Curtains of light hang from the top of the sky, the nearest last: (first
+# column, last column, hem line, its phase, its brightness): each hem
+# rises and falls as the curtain folds, never straight; a faint far one
+# shows under the two near ones.
+CURTAINS = [(22, 58, 10.0, 4.0, 0.55), (13, 47, 7.6, 0.4, 1.0), (35, 69, 9.4, 2.3, 1.0)]
+HEM = LIGHT_GREEN
+RAYS = Ramp(BLACK, GREEN, LIGHT_GREEN)
+TIPS = mix(LIGHT_MAGENTA, MAGENTA, 1)
 
 
-def folds(x):
+def hem(curtain, x):
+    """The curtain's lower edge at x, in half-block pixels."""
+    first, last, line, phase, light = curtain
+    return (line + 2.2 * math.sin(2 * math.pi * x / 21 + phase)
+            + 1.0 * math.sin(2 * math.pi * x / 8.5 + 2 * phase))
+
+
+def folds(x, phase):
     """How bright the curtain is across: bright bands where it folds back
     on itself."""
-    return max(0.0, math.cos(2 * math.pi * (x - 6) / 27 + 0.6 * math.sin(x / 9))) ** 2
+    return max(0.0, math.cos(2 * math.pi * x / 11 + phase + 0.5 * math.sin(x / 5))) ** 2
 
 
-HEM = LIGHT_GREEN
-FRINGE = CYAN                          # the cyan glow under the hem
-RAYS = Ramp(BLACK, GREEN, LIGHT_GREEN)
-TIPS = mix(LIGHT_MAGENTA, BLACK, 1)
-WOOD_EDGE = (15, 67)                   # the curtain stops short of the spruces
-
-
-def reach(x):
-    """How far the curtain reaches at x: nothing over the woods, so that a
+def reach(curtain, x):
+    """1 inside the curtain, fading to 0 over its last four columns, so a
     gap of night stays between the lights and the spruces."""
-    left, right = WOOD_EDGE
-    return max(0.0, min(1.0, (x - left) / 4, (right - x) / 4))
+    first, last = curtain[:2]
+    return max(0.0, min(1.0, (x - first) / 4, (last - x) / 4))
 
 
 def rays(x):
-    """The curtain's rays: each column a little brighter or dimmer than
-    its neighbours, so that the light hangs in vertical streaks."""
-    return (0.7, 1.0, 0.85, 1.15, 0.75, 1.05)[int(x) % 6]
+    """Each column a little brighter or dimmer than its neighbours, so
+    that the light hangs in vertical streaks."""
+    return (0.65, 1.0, 0.8, 1.2, 0.7, 1.1)[int(x) % 6]
 
 
 def aurora(x, y):
-    """The ink at pixel (x, y): the bright hem of the curtain, the curtain
-    fading upward from it, and where it folds, rays climbing high to
-    magenta tips; the sky dark above."""
-    edge = reach(x)
-    if edge <= 0:
-        return BLACK
-    d = hem(x) - y
-    fold = folds(x) * edge
-    tall = (5 + 10 * fold) * edge
-    if 0 <= d < 1:
-        return HEM
-    if -1 <= d < 0:
-        return FRINGE
-    if 0 <= d <= tall:
-        t = d / tall
-        if t > 0.78 and fold > 0.3:
+    """The ink at pixel (x, y): the nearer curtain over the farther, each
+    brightest at its hem and fading up to the top of the sky, magenta
+    where its folds reach the top; black sky below the hems."""
+    for curtain in reversed(CURTAINS):
+        edge = reach(curtain, x)
+        low = hem(curtain, x)
+        if edge <= 0 or y > low:
+            continue
+        light = curtain[4]
+        if low - y < 1 and edge > 0.3:
+            return HEM if light == 1 else GREEN
+        if low - y < 2 and edge > 0.6 and light == 1:
+            return GREEN                             # the hem's glow just above it
+        fold = folds(x, curtain[3])
+        t = y / low                                  # 0 at the top, 1 at the hem
+        if t < 0.1 and fold > 0.4 and edge > 0.7 and light == 1:
             return TIPS
-        return RAYS.tone((0.4 + 0.45 * fold) * (1 - t) ** 0.7 * rays(x))
+        return RAYS.tone(light * edge * (0.4 + 0.5 * fold) * (0.3 + 0.7 * t) * rays(x))
     return BLACK
 
 
@@ -109,14 +111,14 @@ DOGS = [
           "...d...d...",
           "...d..d....",
           "..d....d..."]),
-    (0, [".k.........",     # front legs reaching
-         "kdk.......d",
-         "wdkkkkkkkd.",
-         ".hdddddddd.",
-         "..ddddddd..",
+    (0, ["...........",     # head down, pulling hard, legs mid-stride
+         ".k.......d.",
+         "kdkkkkkkdd.",
+         "wdhddddddd.",
+         "..dddddddd.",
+         "..d.....d..",
          "..d....d...",
-         ".d.....d...",
-         "d.......d.."]),
+         ".d....d...."]),
     (0, ["..k........",     # Loki, the wheel dog, hind legs driving
          ".kdk.....d.",
          "wddkkkkkkdd",
@@ -166,7 +168,8 @@ SPRUCE_INKS = {'w': WHITE, 'g': GREEN, 'k': BLACK}
 SPRUCES = [(0, 7), (4, 5), (72, 6), (75, 8)]      # (x, top) in half-block pixels
 STARS = [(30, 0, '.'), (41, 2, '∙'), (53, 1, '.'), (66, 0, '.'), (22, 3, '∙'), (9, 1, '.'),
          (47, 0, '.'), (61, 3, '∙'), (76, 1, '.'), (2, 0, '∙'), (13, 2, '.'), (6, 2, '.'),
-         (70, 0, '∙'), (79, 3, '.'), (35, 1, '.'), (17, 0, '.')]
+         (70, 0, '∙'), (79, 3, '.'), (35, 1, '.'), (17, 0, '.'), (11, 5, '.'), (71, 4, '∙'),
+         (41, 6, '.')]
 
 
 def draw_woods(c):
@@ -196,7 +199,6 @@ def draw():
     c = Canvas()
     draw_sky(c)
     c.rectangle((0, HORIZON, 80, 24), WHITE)      # the snowfield, lit by the sky
-    c.rectangle((26, HORIZON, 56, HORIZON + 1), CYAN)   # the glow on the far snow
     c.polygon(DRIFT, GREY)                         # and the near drift in its own shade
     for y, x0, x1 in TRACKS:                       # the runners' tracks behind the sled
         c.rectangle((x0, y, x1, y + 1), DARK_GREY)

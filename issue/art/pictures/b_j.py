@@ -2,8 +2,9 @@
 """NewsStand ad J, Phoenix Nest (b/j.ans), by Kid Nova of Neon Cartel.
 
 The phoenix rising from her nest of embers, wings raised, each flight
-feather a flame, red with a yellow-hot core; two embers still flicker in
-her body (the only cells that blink).  The board's facts to either side of
+feather a flame, dark red at the tip to yellow-hot at the root, her breast
+white-hot; flames curl out of the nest under her; two embers still
+flicker in her body (the only cells that blink).  The board's facts to either side of
 her, PHOENIX NEST under her in letters of the same fire.
 """
 
@@ -34,12 +35,13 @@ FEATHERS = [((31, 8.5), (24, 0.4), 2.4), ((28.5, 8), (15, 0.6), 2.8), ((27, 8.5)
 LOWER = 4           # the feathers from here on are the wing's lower edge
 BODY = [(40, 9), (43, 11.5), (44, 17), (42.5, 22.5), (40, 25), (37.5, 22.5), (36, 17), (37, 11.5)]
 HEAD = (37.5, 3.5, 42.5, 9.5)
-BEAK = [(38.2, 5.6), (35.2, 7.4), (38.2, 7.8)]
+BEAK = [(38.4, 4.8), (35.6, 4.9), (33.6, 6.4), (33.4, 8.2), (34.6, 7.2), (38.4, 7.6)]
 CREST = [((41.5, 5), (47, 0.4), 1.6), ((40.5, 4.2), (43.5, -0.8), 1.4),
          ((42, 6), (49, 3.5), 1.4)]
-TAIL = [((38.5, 23), (31, 32.5), 2.6), ((40, 24), (40, 35), 2.8), ((41.5, 23), (49, 32.5), 2.6)]
-FLAMES = [((33, 33), (31.5, 27.5), 2.4), ((36.5, 33), (36, 28.5), 2.2), ((43.5, 33), (44, 28.5), 2.2),
-          ((47, 33), (48.5, 27.5), 2.4), ((29, 32), (26, 28), 2.0), ((51, 32), (54, 28), 2.0)]
+# flames off the nest, each (base, height, lean, half width): they curl
+# outward from her tail
+TONGUES = [((31.5, 33), 6.5, -3.5, 2.6), ((36, 33.5), 9.5, -2.5, 3.0), ((44, 33.5), 9.5, 2.5, 3.0),
+           ((48.5, 33), 6.5, 3.5, 2.6), ((40, 34), 11.5, 0, 2.4)]
 NEST = [(27.5, 31), (29.5, 34.5), (34, 36.6), (46, 36.6), (50.5, 34.5), (52.5, 31), (46, 32.6),
         (40, 33), (34, 32.6)]
 TWIGS = [[(29, 32), (37, 36.5)], [(33, 33), (44, 36.4)], [(51, 32), (43, 36.5)], [(47, 33), (36, 36.4)]]
@@ -61,8 +63,21 @@ def leaf(base, tip, width, reach=1.0):
 
 
 def draw_feather(c, base, tip, width):
+    """Dark red at the tip, light red, then yellow-hot toward the root."""
     c.polygon(leaf(base, tip, width), RED)
-    c.polygon(leaf(base, tip, width * 0.45, 0.7), YELLOW)
+    c.polygon(leaf(base, tip, width * 0.75, 0.65), LIGHT_RED)
+    c.polygon(leaf(base, tip, width * 0.45, 0.5), YELLOW)
+
+
+def tongue(c, base, height, lean, width):
+    """A flame licking up from base and curling over to one side: red
+    round its edge, light red, a yellow heart."""
+    for scale, colour in ((1.0, RED), (0.55, YELLOW)):
+        bx, by = base
+        w, h = width * scale, height * (0.4 + 0.6 * scale)
+        c.polygon(smooth([(bx - w, by), (bx - w * 0.7 + lean * 0.2, by - h * 0.55),
+                          (bx + lean, by - h), (bx + w * 0.6 + lean * 0.5, by - h * 0.6),
+                          (bx + w, by)]), colour)
 
 
 def draw_phoenix(c):
@@ -74,25 +89,24 @@ def draw_phoenix(c):
             b, t = m([base, tip])
             draw_feather(c, b, t, width)
         c.polygon(smooth(m(ARM)), YELLOW)
-    for base, tip, width in TAIL:
-        draw_feather(c, base, tip, width)
     nest = c.mask().polygon(smooth(NEST))
     c.fill(nest, Linear(Ramp(YELLOW, BROWN, BLACK), (0, 31), (0, 38)))
     for twig in TWIGS:                                        # woven twigs
         c.line(twig, BLACK, 0.5)
-    for base, tip, width in FLAMES:
-        draw_feather(c, base, tip, width)
+    for base, height, lean, width in TONGUES:
+        tongue(c, base, height, lean, width)
     body = c.mask().polygon(smooth(BODY))
     c.fill(body, YELLOW)
     for y in (13, 17):                                        # the feathers of her breast
         for dx, dy in ((-2, 0), (-1, 1), (0, 2), (1, 1), (2, 0)):
             c.pixel(40 + dx, y + dy, RED)
     c.outline(body, RED, 0.6)
+    c.ellipse((38.4, 8, 41.6, 17), WHITE)                   # white-hot in her breast
     for base, tip, width in CREST:
         draw_feather(c, base, tip, width)
     c.ellipse(HEAD, YELLOW)
-    c.polygon(BEAK, YELLOW)
-    c.line([(38.2, 6.8), (35.6, 7.4)], RED, 0.5)              # the parting of her beak
+    c.polygon(BEAK, BROWN)                                    # her hooked beak, dark on her face
+    c.line([(38.2, 5.2), (35.4, 5.4), (34, 6.6)], YELLOW, 0.6)
     c.pixel(39, 5, BLACK)                                     # her eye
 
 
@@ -111,9 +125,8 @@ SIDE_FACTS = [
 # where the letters meet the ground.
 FIRE = [LIGHT_RED, LIGHT_RED, YELLOW, YELLOW, YELLOW, YELLOW, WHITE]
 
-# sparks flying up off the nest
-SPARKS = [(29, 13, '∙', YELLOW), (31, 11, '·', LIGHT_RED), (51, 12, '∙', YELLOW),
-          (49, 10, '·', LIGHT_RED)]
+# sparks thrown up off her wings
+SPARKS = [(33, 1, '∙', YELLOW), (31, 2, '·', LIGHT_RED), (46, 1, '∙', YELLOW), (48, 2, '·', LIGHT_RED)]
 
 
 def draw():

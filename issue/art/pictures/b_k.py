@@ -21,7 +21,7 @@ from toolkit import fonts, scattered  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.cells import COLUMNS as W  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, CYAN, DARK_GREY, GREEN, GREY,  # noqa: E402
-                             LIGHT_BLUE, LIGHT_CYAN, LIGHT_MAGENTA, LIGHT_RED, MAGENTA, RED,
+                             LIGHT_BLUE, LIGHT_CYAN, LIGHT_RED, MAGENTA, RED,
                              WHITE, YELLOW)
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -31,7 +31,7 @@ SEQUENCES = 3138
 # The arrangement: seed, mean run length, runs per burst, burst reach, and
 # the share of bursts that are sparks.  Found with --search; change them
 # only together with the picture.
-ARRANGEMENT = (2, 1.15, 3, 12, 0.6)
+ARRANGEMENT = (6, 1.05, 5, 12, 0.6)
 SKY = BLUE
 
 
@@ -52,14 +52,16 @@ def value_noise(seed, w, h, cell):
     return at
 
 
-# The storm cloud the bolt falls from, over the gap between the words:
-# its dark body on row 1, ragged at the ends, its underside lit cyan by
-# the strike; it hangs a little lower in the gap.  (column, row, char,
-# fg, bg) runs: first column, last column.
-CLOUD = [(35, 36, 0, '░', DARK_GREY, SKY), (37, 39, 0, '▄', DARK_GREY, SKY),
-         (40, 43, 0, '█', DARK_GREY, SKY), (44, 56, 0, '▀', DARK_GREY, CYAN),
-         (57, 60, 0, '█', DARK_GREY, SKY), (61, 63, 0, '▄', DARK_GREY, SKY),
-         (64, 65, 0, '░', DARK_GREY, SKY), (47, 53, 1, '▀', CYAN, SKY)]
+# The storm cloud the bolt falls from, over the gap between the words, in
+# half-row pixels from column CLOUD_AT: its lumpy crown in dark grey, its
+# body grey, hanging into the gap, its underside lit light cyan only where
+# the bolt leaves it ('.' the sky, '8' dark grey, '7' grey, 'c' light cyan).
+CLOUD_AT = 31
+CLOUD = ["......88.8888...888888.88888.8888...888..",
+         "...888888877788888777777777788877888888..",
+         "................8777778.................",
+         "................87cc788................."]
+CLOUD_INK = {'8': DARK_GREY, '7': GREY, 'c': LIGHT_CYAN}
 # The sky by row down to the horizon: clear night blue, then the dusk
 # rising in bands of magenta over it, the glow on the horizon.
 SKY_BANDS = {7: ('░', MAGENTA, SKY), 8: ('▒', MAGENTA, SKY)}
@@ -75,9 +77,17 @@ def draw_sky(p):
                 p.put(x, y, '▒' if glow(x, 20) < 0.5 else '▓', RED, MAGENTA)
             else:
                 p.put(x, y, *SKY_BANDS.get(y, (' ', GREY, SKY)))
-    for first, last, y, ch, fg, bg in CLOUD:
-        for x in range(first, last + 1):
-            p.put(x, y, ch, fg, bg)
+    for y in range(len(CLOUD) // 2):
+        for i, (top, bottom) in enumerate(zip(CLOUD[2 * y], CLOUD[2 * y + 1])):
+            if top == bottom == '.':
+                continue
+            up, down = CLOUD_INK.get(top, SKY), CLOUD_INK.get(bottom, SKY)
+            if up == down:
+                p.put(CLOUD_AT + i, y, '█', up, SKY)
+            elif down < 8:
+                p.put(CLOUD_AT + i, y, '▀', up, down)
+            else:
+                p.put(CLOUD_AT + i, y, '▄', down, up)
 
 
 # THUNDER ROAD in chrome: the sky in the top of the letters, a horizon
@@ -118,36 +128,37 @@ def draw_title(p):
             p.put(cx, cy, c, edge, SKY)
 
 
-def draw_bolt(p):
-    """A bolt down the gap between THUNDER and ROAD, clear of both, that
-    strikes the flats beyond the road; a fork off it."""
-    # (column, half-row) points of the main stroke and of the fork
-    main = [(50, 2), (48, 5), (51, 6), (48, 10), (50, 11), (49, 13), (52, 15), (51, 16),
-            (55, 19)]
-    fork = [(52, 15), (56, 16), (58, 18), (61, 19)]
-    lit = set()
+# The bolt's core by row: its first and last half column (two to a cell),
+# a zigzag down the gap between the words that leans out to the flats.
+BOLT = {2: (99, 101), 3: (100, 102), 4: (97, 99), 5: (101, 103), 6: (102, 104),
+        7: (104, 107), 8: (105, 107), 9: (108, 110)}
+BOLT_FORK = [(52, 15), (56, 16), (58, 18), (61, 19)]
 
-    def stroke(pts, fg, blink, width=1):
-        px = set()
-        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
-            steps = max(abs(x1 - x0), abs(y1 - y0)) * 2
-            for i in range(steps + 1):
-                t = i / steps
-                for w in range(width):
-                    px.add((round(x0 + (x1 - x0) * t) + w, round(y0 + (y1 - y0) * t)))
-        for y in range(10):
-            for x in range(W):
-                top, bot = (x, 2 * y) in px, (x, 2 * y + 1) in px
-                if not (top or bot):
-                    continue
+
+def draw_bolt(p):
+    """A bolt out of the cloud's lit belly, down the gap between THUNDER
+    and ROAD and clear of both, to strike the flats beyond the road: a
+    white core edged in half cells on cyan, the air glowing either side,
+    a yellow fork off it."""
+    px = set()
+    for (x0, y0), (x1, y1) in zip(BOLT_FORK, BOLT_FORK[1:]):
+        for i in range(9):
+            px.add((round(x0 + (x1 - x0) * i / 8), round(y0 + (y1 - y0) * i / 8)))
+    for y in range(10):
+        for x in range(W):
+            top, bot = (x, 2 * y) in px, (x, 2 * y + 1) in px
+            if top or bot:
                 c = '█' if top and bot else '▀' if top else '▄'
-                p.put(x, y, c, fg, p.hand[x, y][0].bg, blink)
-                lit.update({(x - 1, y), (x + 1, y)})
-    stroke(fork, YELLOW, True)
-    stroke(main, WHITE, False, width=2)      # a core two cells wide
-    for x, y in lit:                         # the air glowing on both sides of it
-        if 0 <= x < W and p.hand[x, y][0].ch in ' ░▒▓' and p.hand[x, y][0].bg == SKY:
-            p.put(x, y, '▒', LIGHT_CYAN, SKY)
+                p.put(x, y, c, YELLOW, p.hand[x, y][0].bg, True)
+    for y, (first, last) in BOLT.items():
+        cols = range(first // 2, last // 2 + 1)
+        for x in cols:
+            left, right = first <= 2 * x <= last, first <= 2 * x + 1 <= last
+            c = '█' if left and right else '▌' if left else '▐'
+            p.put(x, y, c, WHITE, CYAN)
+        for x in (cols[0] - 1, cols[-1] + 1):   # the air glowing on both sides of it
+            if p.hand[x, y][0].ch in ' ░▒▓' and p.hand[x, y][0].bg == SKY:
+                p.put(x, y, '▒', LIGHT_CYAN, SKY)
 
 
 CAR_LEFT = [".....hhhh",     # the left half of a muscle car seen from behind,
@@ -191,15 +202,16 @@ SOLID = {'G': BLACK, 'R': BLACK, 'L': WHITE, 'l': GREY, 'D': YELLOW,
          'y': YELLOW, 'g': GREY, 'k': BLACK, 'd': DARK_GREY}
 
 
+FLATS = '░░▒▒▓▓'     # the desert by row, from the horizon to the foot
+
+
 def draw_road(p):
     m = road_pixels()
-    tex = value_noise(3, W, 12, 3)
     for y in range(6):
         for x in range(W):
             t, b = m[2 * y][x], m[2 * y + 1][x]
-            if t == b == 'G':
-                v = tex(x, y * 2) + y * 0.05
-                p.put(x, 10 + y, '▒' if v > 0.6 else '░', BROWN, BLACK)
+            if t == b == 'G':           # the flats, darker as they recede
+                p.put(x, 10 + y, FLATS[y], BROWN, BLACK)
                 continue
             if t == b == 'R':
                 p.put(x, 10 + y, '░' if (x * 7 + y * 3) % 11 == 0 else ' ', DARK_GREY, BLACK)
@@ -267,7 +279,7 @@ def box(p, x0, y0, w, h, title, frame, heading, lines):
 
 def draw_panels(p):
     body, key = GREY, YELLOW
-    box(p, 0, 17, 27, 7, "FILE LANES", BROWN, key, [
+    box(p, 0, 17, 27, 7, "FILE LANES", CYAN, LIGHT_CYAN, [
         [("780", key), (" megabytes on-line", body)],
         [("48", key), (" file areas + CD-ROM", body)],
         [("Hot rod & repair texts", body)],
@@ -280,8 +292,8 @@ def draw_panels(p):
         [("SpokeNet", net), (" .. ", dots), ("two wheels", body)],
         [("GearJam", net), (" ....... ", dots), ("trade", body)],
         [("Mail tossed at 3:00 am", CYAN)]])
-    door, mark = LIGHT_MAGENTA, LIGHT_RED
-    box(p, 53, 17, 27, 7, "DOOR GAMES", MAGENTA, door, [
+    mark = LIGHT_RED
+    box(p, 53, 17, 27, 7, "DOOR GAMES", CYAN, LIGHT_CYAN, [
         [("» ", mark), ("Asphalt Kings", body)],
         [("» ", mark), ("Drag Strip Duel  ", body), ("NEW!", YELLOW, True)],
         [("» ", mark), ("Trucker's Gamble", body)],
