@@ -28,18 +28,19 @@ PICTURE = Picture('f/e/01.ans', Sauce('The DialPaper NewsStand List', 'Sable', '
                                       '19920607'), end_row=23)
 
 # NEWSSTAND, as the list has always worn it: white caps over yellow going
-# to brown, a grey shadow to the right.  Cells, and their colours by the
+# to brown, a grey shadow to the right, and a black column after it before
+# the next letter, so that no two letters run together.  Cells, and their colours by the
 # hex digit of the PC colour.
-LOGO_AT = (7, 2)
+LOGO_AT = (5, 2)
 LOGO = [
-    ('██▄  ██ ██▀▀▀▀ ██   ██ ▄█▀▀▀▀ ▄█▀▀▀▀ ▀▀██▀▀ ▄█▀▀█▄ ██▄  ██ ██▀▀█▄',
-     'fff..ff.ffffff.ff...ff.ffffff.ffffff.ffffff.ffffff.fff..ff.ffffff'),
-    ('███▄ ██░██▄▄▄  ██░▄ ██░▀██▄▄  ▀██▄▄    ██░  ██░ ██░███▄ ██░██░ ██░',
-     'eee6.ee8ee666..ee86.ee86ee66..6ee66....ee8..ee8.ee8eee6.ee8ee8.ee8'),
-    ('██░▀███░██░    ███▀███░   ▀██░   ▀██░  ██░  ██▀▀██░██░▀███░██░ ██░',
-     'ee86eee8ee8....eee6eee8...6ee8...6ee8..ee8..ee66ee8ee86eee8ee8.ee8'),
-    ('▓▓░  ▓▓░▓▓▓▓▓▓░▓▓░  ▓▓░▓▓▓▓▓▀ ▓▓▓▓▓▀   ▓▓░  ▓▓░ ▓▓░▓▓░  ▓▓░▓▓▓▓▀',
-     '668..6686666668668..668666666.666666...668..668.668668..66866666'),
+    ('██▄  ██  ██▀▀▀▀ ██   ██  ▄█▀▀▀▀ ▄█▀▀▀▀ ▀▀██▀▀ ▄█▀▀█▄  ██▄  ██  ██▀▀█▄',
+     'fff..ff..ffffff.ff...ff..ffffff.ffffff.ffffff.ffffff..fff..ff..ffffff'),
+    ('███▄ ██░ ██▄▄▄  ██░▄ ██░ ▀██▄▄  ▀██▄▄    ██░  ██░ ██░ ███▄ ██░ ██░ ██░',
+     'eee6.ee8.ee666..ee86.ee8.6ee66..6ee66....ee8..ee8.ee8.eee6.ee8.ee8.ee8'),
+    ('██░▀███░ ██░    ███▀███░    ▀██░   ▀██░  ██░  ██▀▀██░ ██░▀███░ ██░ ██░',
+     'ee86eee8.ee8....eee6eee8....6ee8...6ee8..ee8..ee66ee8.ee86eee8.ee8.ee8'),
+    ('▓▓░  ▓▓░ ▓▓▓▓▓▓ ▓▓░  ▓▓░ ▓▓▓▓▓▀ ▓▓▓▓▓▀   ▓▓░  ▓▓░ ▓▓░ ▓▓░  ▓▓░ ▓▓▓▓▀',
+     '668..668.666666.668..668.666666.666666...668..668.668.668..668.66666'),
 ]
 
 # The map's labels: the regions in white on their tags, their towns in
@@ -102,11 +103,32 @@ BRIDGES = [(47, 12, '╪', DARK_GREY), (48, 12, '═', DARK_GREY), (49, 12, '╪
            (50, 15, '═', HIGHWAY)]
 # Country roads out of the calling area: (column, row, length).
 ROADS = [(21, 13, 2), (21, 14, 3)]
-# The lakes of the lake country, cell by cell: the water cyan, deepening to
-# blue along the south shore, the shores rounded off in half cells.  (column, row, cells, fg, bg)
-LAKES = [(14, 10, '▄████▄', CYAN, BLACK), (21, 10, '▄▄', CYAN, BLACK),
-         (14, 11, '▀', CYAN, BLACK), (15, 11, '▀▀▀▀', CYAN, BLUE), (19, 11, '▀', CYAN, BLACK),
-         (21, 11, '▀▀', CYAN, BLUE)]
+# The lakes of the lake country in half-block pixels, (x, y, rows): light
+# blue along the north shores that catch the light over a blue body, a bay
+# cut into each shore.
+LAKES = [(13, 20, ['...LLL..',
+                   '.LLbbbL.',
+                   'Lbbbbbbb',
+                   '.bbb..b.']),
+         (22, 20, ['.L',
+                   'Lb',
+                   'bb',
+                   'b.'])]
+LAKE_INKS = {'L': LIGHT_BLUE, 'b': BLUE}
+# The river above the town, by hand in the same clean bands as its mouth:
+# the lit west shore, cyan, light blue, the blue east shore.
+UPSTREAM = [(47, row, '▌▐▌', [LIGHT_CYAN, LIGHT_BLUE, LIGHT_BLUE], [CYAN, CYAN, BLUE])
+            for row in (9, 10, 11, 13, 14)]
+# Below the town the river widens a cell a row to its mouth, in clean
+# bands by hand: the lit west shore, cyan, light blue, the blue east shore.
+# (column, row, cells, fg, bg), cell by cell as the lakes.
+MOUTH = [(47, 16, '▌▐█▌', [LIGHT_CYAN, LIGHT_BLUE, LIGHT_BLUE, BLUE], [CYAN, CYAN, BLACK, BLACK]),
+         (47, 17, '▌ ▐█▌', [LIGHT_CYAN, CYAN, LIGHT_BLUE, LIGHT_BLUE, BLUE],
+          [CYAN, CYAN, CYAN, BLACK, BLACK]),
+         (47, 18, '▌█▐█▌▌', [LIGHT_CYAN, CYAN, LIGHT_BLUE, LIGHT_BLUE, LIGHT_BLUE, BLUE],
+          [CYAN, BLACK, CYAN, BLACK, BLUE, BLACK]),
+         (47, 19, '▌██▐█▌▌', [LIGHT_CYAN, CYAN, CYAN, LIGHT_BLUE, LIGHT_BLUE, LIGHT_BLUE, BLUE],
+          [CYAN, BLACK, BLACK, CYAN, BLACK, BLUE, BLACK])]
 
 TEXT = [
     (1, 7, [('───────────── ', BLUE), ('T  H  E     ', WHITE), ('D I A L P A P E R', LIGHT_CYAN),
@@ -146,8 +168,11 @@ def draw_water(c):
     c.put(46, 15, '╤', HIGHWAY)
 
     c.fill(river, Across(WATER_RAMP, river, sideways=True))
-    for col, row, cells, fg, bg in LAKES:
-        c.text(col, row, cells, fg, bg)
+    for x, y, rows in LAKES:
+        c.sprite(x, y, rows, LAKE_INKS)
+    for col, row, cells, fgs, bgs in UPSTREAM + MOUTH:
+        for dx, (ch, fg, bg) in enumerate(zip(cells, fgs, bgs)):
+            c.put(col + dx, row, ch, fg, bg)
 
 
 

@@ -72,16 +72,17 @@ TEXT = [
 ]
 
 TARDY = fonts.load('tardy')
-# The classroom clock at nine: a white face lit from the upper left, grey
-# where it turns away at the lower right, its hands black.
-CLOCK = ['..WWW..',
-         '.WWhWW.',
-         'WWWhWWW',
-         'WWhcWWW',
-         'WWWWWWg',
-         '.WWWWg.',
-         '..WWg..']
-CLOCK_INKS = {'g': GREY, 'W': WHITE, 'h': BLACK, 'c': BLACK}
+# The classroom clock at nine: a round white face lit from the upper left,
+# its rim turning grey at the lower right, its hands black.
+CLOCK = ['...WWW...',
+         '.WWWhWWW.',
+         '.WWWhWWW.',
+         'WWWWhWWWW',
+         'WWhhhWWgg',
+         'WWWWWWWWg',
+         '.WWWWWgg.',
+         '...ggg...']
+CLOCK_INKS = {'g': GREY, 'W': WHITE, 'h': BLACK}
 
 
 def chalked(c, text, col, row, inks):
@@ -98,7 +99,7 @@ def draw():
     c = Canvas()
     chalked(c, 'LATE AGAIN!', 1, 1, [LIGHT_CYAN, CYAN])
     c.text(41, 2, ' ENCORE EN RETARD ! ', YELLOW, BROWN)
-    c.sprite(35, 32, CLOCK, CLOCK_INKS)
+    c.sprite(34, 32, CLOCK, CLOCK_INKS)
     return c
 
 

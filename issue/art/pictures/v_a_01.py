@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """SKY WATCH: SUMMER METEORS, the article's first page (v/a/01.ans), by Sable of Lumen.
 
-A meteor falling across the top left of the sky toward a ridge of spruce
-in the lower left corner, over the article's title and its first lines.  The page's first row is blank: the pager's footer scrolls the page
+A meteor streaking down past the end of the article's title toward the
+roofline of a town on the horizon, along the foot of the page.  The page's first row is blank: the pager's footer scrolls the page
 up a row, as it does every page whose line runs on into the next row.
 """
 import os
@@ -25,19 +25,20 @@ TEXT = [
     (9, 2, [('Moon: full about June 15 and July 14, new about June 30 and July 29.', GREY)]),
 ]
 
-# The meteor falls from the upper left, its trail a line of half cells that
-# drops a pixel every four or five columns and brightens from a brown spark
-# to the yellow ball round its white leading edge.  The page's
-# one wide line (80 columns and 8 more) is the line about the sky: it runs
-# on past its text into a star at the end of the row and one in the next.
+# The meteor falls from the right, past the end of the title: its trail a
+# line of half cells that drops a pixel every three or four columns and
+# brightens from a brown spark to the yellow ball round its white head.  The
+# page's one wide line (80 columns and 8 more) is the line about the sky: it
+# runs on past its text into a star at the end of the row and one in the next.
 METEOR = [
-    (1, 0, ['∙ ▀▀▀▀▄▄▄▄'], ['cccccccccd']),
-    (2, 10, ['▀▀▀▄▄', '  ▀██▌'], ['ddddd', '  ddwd']),
+    (4, 31, ['▄▄▄▀▀▀▀'], ['dddcccc']),
+    (5, 24, ['▐██▄▄▀▀'], ['dwddddd']),
 ]
 TRAIL = {'c': BROWN, 'd': YELLOW, 'w': WHITE}
 STARS = [(79, 7, GREY), (7, 8, GREY)]
-# A ridge of spruce in the lower left, dark against the night.
-TREES = [' █  ▄   █', '▄█▄▄█▄▄███▄▄']
+# The town's roofline on the horizon, dark against the night: low roofs and
+# a few taller gables and chimneys, one row of half cells.
+ROOFLINE = '▄▄▄█▄▄▄▄██▄▄▄▄▄█▄▄▄▄█▄▄▄▄▄▄▄'
 
 
 def draw():
@@ -46,8 +47,7 @@ def draw():
         c.cell_sprite(col, row, glyphs, inks, TRAIL)
     for col, row, ink in STARS:
         c.put(col, row, '∙', ink)
-    for dy, line in enumerate(TREES):
-        c.text(0, 21 + dy, line, BLUE)
+    c.text(0, 22, ROOFLINE, BLUE)
     return c
 
 

@@ -4,7 +4,7 @@
 The archiver's name in a letter of its own, squeezed the way the program
 packs a file, bold stems on the left and the bowls pressed thin; hay
 yellow going to brown toward the baseline, a row's margin above; the
-version beside it and a bale of straw in the same yellow and brown,
+version beside it in figures of its own, and a bale of straw in the same yellow and brown,
 standing on the letters' baseline (the floor shadow gave its bytes to it).  Under it the first look's opening page as it reads.
 """
 import os
@@ -35,21 +35,26 @@ TEXT = [
 
 BANDS = [YELLOW, YELLOW, YELLOW, YELLOW, BROWN, BROWN]
 # A bale after the version, lit from the upper left like the letters and
-# standing on their baseline: its top face in the letters' yellow, turning
-# brown at the front edge; the front brown with dark straw in it, parted by
-# two dark ties.
-BALE = [(' ▄▄▄▄▄▄▄▄▄▄', YELLOW, BLACK),
-        ('▀▀▀▀▀▀▀▀▀▀▀', YELLOW, BROWN),
-        ('░▒█░░▒░█▒░▒', DARK_GREY, BROWN)]
+# standing on their baseline: its top face in the letters' yellow, the front
+# in the shade in brown; two ties pull in the rear edge, cross the top face in
+# brown and cut dark grooves down the front.
+BALE = [('▄▄ ▄▄ ▄▄', YELLOW, BLACK),
+        ('▀▀ ▀▀ ▀▀', YELLOW, BROWN),
+        ('██▐██▌██', BROWN, BLACK)]
+# The version in figures of their own, three rows tall, standing on the
+# letters' baseline in the letters' yellow going to brown.
+VERSION = ['▄▄   ▄▄▄', '▄█   █ █', '▄█ ▄ █▄█']
+VERSION_INKS = [YELLOW, YELLOW, BROWN]
 
 
 def draw():
     c = Canvas()
     font = fonts.load('baler')
     x = fonts.letter(c, font, 'BALER', 2, 2, BANDS)
-    c.text(x + 1, 2, '3.0', YELLOW)
+    for dy, (cells, ink) in enumerate(zip(VERSION, VERSION_INKS)):
+        c.text(x + 2, 1 + dy, cells, ink)
     for dy, (cells, fg, bg) in enumerate(BALE):
-        c.text(x + 5, 1 + dy, cells, fg, bg)
+        c.text(x + 12, 1 + dy, cells, fg, bg)
     return c
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """SQUEAK CLEAN, the title page of the mouse column (w/c/01.ans), by Sable of Lumen.
 
-A two-button mouse seen from above, its cord off the front, and the
+A two-button mouse seen from above, its cord off the top, and the
 column's name beside it in a light letter of its own, solid to the foot:
 lit from the left and above, a white top edge over light cyan going to
 cyan, and the only fade the shadow row under it, in blue, which the mouse
@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts, page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLACK, BLUE, CYAN, GREY, LIGHT_CYAN,  # noqa: E402
+from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREY, LIGHT_CYAN,  # noqa: E402
                              WHITE, YELLOW)
 from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -32,25 +32,26 @@ TEXT = [
     (17, 2, [('Keep the $89. Buy your son a box of disks.', GREY)]),
 ]
 
-# The mouse, from above, its cord off the front: lit from the left like the
-# letters, its buttons parted by a seam, its shadow the letters' blue.  W
-# white, G grey, B blue, k black; a pixel each.
+# The mouse, from above, its cord curling off the top: one rounded body
+# lit from the left like the letters, white on its lit flank, grey, its
+# buttons parted by a dark seam, its shadow the letters' blue at the lower
+# right.  W white, G grey, D dark grey, B blue; a pixel each.
 MOUSE_AT = (2, 0)
 MOUSE = [
-    "..WWW....",
-    ".....W...",
-    "..WWkGG..",
-    ".WWWkGGG.",
-    ".WWWkGGG.",
-    ".kkkkkkk.",
+    "...GG....",
+    ".....G...",
+    "...WDGG..",
+    "..WWDGGG.",
+    ".WWWGGGG.",
+    ".WWGGGGG.",
+    ".WGGGGGG.",
+    ".WGGGGGG.",
     ".WGGGGGGB",
-    ".WGGGGGGB",
-    ".WGGGGGGB",
-    ".WGGGGGGB",
-    "..GGGGGB.",
-    "...BBBBB.",
+    "..WGGGGG.",
+    "...GGGGB.",
+    "....BBB..",
 ]
-MOUSE_INKS = {'W': WHITE, 'G': GREY, 'B': BLUE, 'k': BLACK}
+MOUSE_INKS = {'W': WHITE, 'G': GREY, 'D': DARK_GREY, 'B': BLUE}
 
 BANDS = [WHITE, LIGHT_CYAN, LIGHT_CYAN, LIGHT_CYAN, LIGHT_CYAN, CYAN, CYAN]
 
