@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """The BBS Ads menu (b/menu.ans), by Sable of Lumen.
 
-A newsstand kiosk at the right, lit from the upper left: its sign, a red
-and white awning with pointed tips, the front in cyan (lit at its left
-edge, shaded at its right) with this month's magazines on the
-rack and the awning's shadow across its top, the side wall in blue
-shadow.  BA in double-line initials; the ten boards
+A newsstand kiosk at the right, lit from the upper left: its roof and
+sign, a red and white awning hanging in rounded scallops, the open front
+between two cyan posts with this month's magazines on the rack and the
+day's papers stacked on the counter, the side wall in blue shadow from
+the sign to the counter.  BA in double-line initials; the ten boards
 with their numbers in a column down the left.
 """
 import os
@@ -14,8 +14,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLUE, CYAN, DARK_GREY, GREEN, GREY,  # noqa: E402
-                             LIGHT_CYAN, MAGENTA, RED, WHITE, YELLOW)
+from toolkit.colours import (BLUE, BROWN, CYAN, DARK_GREY, GREY, LIGHT_CYAN,  # noqa: E402
+                             RED, WHITE, YELLOW)
 from toolkit.menu import RETURN, Item, Style, builder, item  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
@@ -30,48 +30,66 @@ BOARDS = [('A', 'The Rusty Anchor', '555-0117'), ('B', 'Midnight Foundry', '555-
           ('J', 'Phoenix Nest', '555-0171'), ('K', 'Thunder Road', '555-0186')]
 LIST = Style(LIGHT_CYAN, LIGHT_CYAN, WHITE, LIGHT_CYAN)
 
-# The kiosk: its front WIDTH columns wide (the awning one more each side),
-# the side wall two more at the right.
-WIDTH = 22
-# This month's magazines on the rack: the colour of each cover and the
-# picture on it, under a white masthead.
-COVERS = [(RED, ' ☻  ', YELLOW), (BLUE, '  ♦ ', LIGHT_CYAN), (GREEN, ' ☼  ', YELLOW),
-          (MAGENTA, '  ≡ ', WHITE)]
-
-
-def kiosk(c, x, y):
-    """The kiosk with its top left corner at column x, row y: lit from the
-    upper left, the front cyan, its side wall at the right in blue shadow."""
-    w = WIDTH
-    c.text(x, y, '▄' * w, GREY)                                   # the roof
-    c.text(x, y + 1, ' ' * w, WHITE, BLUE)                        # the sign board
-    c.text(x + (w - 17) // 2, y + 1, 'N E W S S T A N D', YELLOW, BLUE)
-    c.text(x - 1, y + 2, '▄' * (w + 2), RED)                      # the awning
-    stripes = ('███   ' * w)[:w + 2]
-    c.text(x - 1, y + 3, stripes, WHITE, RED)
-    c.text(x - 1, y + 4, stripes, WHITE, RED)
-    tips = ''.join('▀' if i % 6 == 4 else ' ' for i in range(w + 2))
-    c.text(x - 1, y + 5, tips, RED)                               # the scallops' tips
-    for row in range(y + 6, y + 13):                              # the front, lit from
-        c.text(x, row, '▐░' + ' ' * (w - 2), LIGHT_CYAN, CYAN)   # the left, and the
-        c.text(x + w - 1, row, '▒██', BLUE, CYAN)                 # side wall in shade
-    c.text(x + 1, y + 6, '▀' * (w - 1), BLUE, CYAN)                # the awning's shadow
-    c.text(x + w, y + 5, '█▄', BLUE)                             # its top recedes
-    for i, (colour, picture, ink) in enumerate(COVERS):
-        col = x + 2 + 5 * i
-        c.text(col, y + 7, '▄▄▄▄', WHITE, CYAN)                   # the masthead
-        c.text(col, y + 8, picture, ink, colour)
-        c.text(col, y + 9, '▀▀▀▀', colour, CYAN)
-    c.text(x + 1, y + 10, '▀' * (w - 2), DARK_GREY, CYAN)          # the shelf
-    c.text(x + 3, y + 12, '▄▄▄▄▄▄', WHITE, CYAN)                   # the day's papers
-    c.text(x, y + 13, '█' * w, GREY)                              # the counter
-    c.text(x + w, y + 13, '█▀', BLUE)
-    c.text(x, y + 14, '▀' * w, DARK_GREY)
+# The kiosk, cells typed as rows (columns 52 to 77, rows 6 to 20), lit
+# from the upper left.  Its roof a white top edge over a grey fascia (K),
+# the end of it grey (G); the sign in yellow on blue (s).  The awning in
+# white and red stripes (a), the white ones grey (e) down the valance,
+# each stripe hanging in a rounded scallop of its own colour (g, R); its
+# side flap to the right, the stripes squeezed into half cells.  Under it
+# the front: the posts lit light cyan on their left edges (c, Q), the
+# right one fading into the side wall, blue in shadow from the sign down
+# to the counter (Q).  Inside, in the dark, this month's magazines on the
+# rack, white mastheads (W) over red, blue, brown and cyan covers (x, y,
+# z, v), and the day's papers in tied stacks on the counter, white tops
+# (W), grey sides (F), the string and the seams dark grey (d).  The
+# counter a white lip (K) over its grey face, which darkens to the right
+# in ░ ▒ ▓ of dark grey (d) and stands on a dark grey foot; its side in
+# dark grey (D).
+KIOSK = [
+    '▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀',
+    '   N E W S S T A N D      ',
+    '███   ███   ███   ███   ▌▌',
+    '███   ███   ███   ███   ▌▌',
+    '███   ███   ███   ███   ▌▌',
+    '▐█▌▐█▌▐█▌▐█▌▐█▌▐█▌▐█▌▐█▌▀▀',
+    ' ▌  ▄▄▄ ▄▄▄ ▄▄▄ ▄▄▄ ▒░    ',
+    ' ▌   ☻   ♦   ☼   ≡  ▒░    ',
+    ' ▌                  ▒░    ',
+    ' ▌                  ▒░    ',
+    ' ▌     ▄▄▄▄    ▄▄▄▄ ▒░    ',
+    ' ▌ ▄▄▄▄    ▄▄▄▄     ▒░    ',
+    ' ▌ ───┤───┤───┤──── ▒░    ',
+    '▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀███',
+    '▄▄▄▄▄▄▄░░░░░▒▒▒▒▒▓▓▓▓▓▓███',
+]
+KIOSK_INKS = [
+    'KKKKKKKKKKKKKKKKKKKKKKKGGG',
+    ' sssssssssssssssssssssQQQQ',
+    'aaaaaaaaaaaaaaaaaaaaaaaaaa',
+    'aaaaaaaaaaaaaaaaaaaaaaaaaa',
+    'eeeeeeeeeeeeeeeeeeeeeeeeee',
+    'gggRRRgggRRRgggRRRgggRRRRR',
+    ' cc WWWWWWWWWWWWWWW QQQQQQ',
+    ' cc xxx yyy zzz vvv QQQQQQ',
+    ' cc                 QQQQQQ',
+    ' cc                 QQQQQQ',
+    ' cc    WWWW    WWWW QQQQQQ',
+    ' ccWWWWFFFFWWWWFFFF QQQQQQ',
+    ' ccdddddddddddddddd QQQQQQ',
+    'KKKKKKKKKKKKKKKKKKKKKKKDDD',
+    'dddddddddddddddddddddddDDD',
+]
+KIOSK_COLOURS = {'K': (WHITE, GREY), 'G': GREY, 's': (YELLOW, BLUE),
+                 'a': (WHITE, RED), 'e': (GREY, RED), 'g': GREY, 'R': RED,
+                 'c': (LIGHT_CYAN, CYAN), 'Q': (LIGHT_CYAN, BLUE), 'W': WHITE,
+                 'x': (YELLOW, RED), 'y': (YELLOW, BLUE), 'z': (YELLOW, BROWN),
+                 'v': (YELLOW, CYAN), 'F': (GREY, GREY), 'd': (DARK_GREY, GREY),
+                 'D': DARK_GREY}
 
 
 def draw():
     c = Canvas()
-    kiosk(c, 54, 6)
+    c.cell_sprite(52, 6, KIOSK, KIOSK_INKS, KIOSK_COLOURS)
     fonts.cells(c, fonts.load('menus'), 'BA', 4, 2, [WHITE, LIGHT_CYAN, CYAN])
     c.text(18, 2, 'BBS Ads', WHITE)
     c.text(18, 3, 'NewsStand Advertisements', LIGHT_CYAN)

@@ -28,27 +28,28 @@ LIST = Style(LIGHT_RED, LIGHT_RED, WHITE, GREY)
 
 # The floppy, cells typed as rows, nearly all in dark grey on grey (M):
 # the case dark grey, lit from the upper left along its top and left edges
-# (the grey halves there) and in shadow down its right edge (▓, dark grey
-# on black: K); the metal shutter grey, lit white (W) along its top and
-# left edge, the window in it dark; the top right corner cut, as on every
-# 3.5" disk.  The label, white along its top, reads as Kessling wrote it in
-# marker, and the department's stamp (S) lies across it.
-FLOPPY = ['▄▄▄▄▀▀▀▀▀▀▀▀▄▄▄ ',
-          '▐███▌ ██   ▐███▄',
-          '▐███▌ ██   ▐███▓',
-          '▐███▄▄▄▄▄▄▄▄███▓',
-          '▐█▀▀▀▀▀▀▀▀▀▀▀▀█▓',
-          '▐█ REGS 9/91  █▓',
-          '▐█ SEIZED     █▓',
-          '▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀']
-FLOPPY_INKS = ['MMMMWWWWWWWWMMK ',
-               'MMMMWMMMMMMMMMMK',
-               'MMMMWMMMMMMMMMMK',
-               'MMMMMMMMMMMMMMMK',
-               'MMWWWWWWWWWWWWMK',
-               'MMMMMMMMMMMMMMMK',
-               'MMSSSSSSSSMMMMMK',
-               'KKKKKKKKKKKKKKKK']
+# (the grey halves there), falling into shadow over its right third (▓,
+# dark grey over black: K) to a dark grey edge; the metal shutter grey,
+# lit white (W) along its top and left edge, the window in it dark; the
+# top right corner cut in one diagonal, as on every 3.5" disk.  The label,
+# white along its top, reads as Kessling wrote it in marker, and the
+# department's stamp (S) lies across it.
+FLOPPY = ['▄▄▄▄▀▀▀▀▀▀▀▀▄▄  ',
+          '▐███▌ ██   ▐▓▓▄ ',
+          '▐███▌ ██   ▐▓▓▓▌',
+          '▐███▄▄▄▄▄▄▄▄▓▓▓▌',
+          '▐█▀▀▀▀▀▀▀▀▀▀▀▀▓▌',
+          '▐█ REGS 9/91  ▓▌',
+          '▐█ SEIZED     ▓▌',
+          '▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀ ']
+FLOPPY_INKS = ['MMMMWWWWWWWWMK  ',
+               'MMMMWMMMMMMMKKK ',
+               'MMMMWMMMMMMMKKKK',
+               'MMMMMMMMMMMMKKKK',
+               'MMWWWWWWWWWWWWKK',
+               'MMMMMMMMMMMMMMKK',
+               'MMSSSSSSSSMMMMKK',
+               'KKKKKKKKKKKKKKK ']
 FLOPPY_COLOURS = {'M': (DARK_GREY, GREY), 'W': (WHITE, GREY), 'K': (DARK_GREY, BLACK),
                   'S': (WHITE, RED)}
 

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """The Humor and Fun menu (h/menu.ans), by Sable of Lumen.
 
-The department's own warning, drawn: at the lower right a red mug has
-tipped over on a keyboard, and the coffee pours out of its mouth, pools
-across the keys and drips off the front edge.  HF in double-line
+The department's own warning, drawn: at the lower right a red mug lies
+tipped over behind a keyboard, and the coffee pours out of its mouth,
+pools across the keys and drips off the front edge.  HF in double-line
 initials on the banner (rows 2 to 4 here, a row higher than the other
 menus), the warning on the rule under it, the three articles down the
 left.
@@ -14,10 +14,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREY, LIGHT_RED, RED, WHITE,  # noqa: E402
+from toolkit.colours import (BROWN, DARK_GREY, GREY, LIGHT_RED, RED, WHITE,  # noqa: E402
                              YELLOW)
 from toolkit.menu import RETURN, Item, Style, builder, item, items  # noqa: E402
-from toolkit.paint import mix  # noqa: E402
 from toolkit.picture import Picture, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -31,42 +30,56 @@ ITEMS = [Item('A', 'An Open Letter to the Telephone Company',
               "Roz Tremblay's excuses for class, in English and French")]
 LIST = Style(YELLOW, YELLOW, WHITE, BROWN)
 
-# The spill, in half-block pixels, lit from the upper left.  The mug lies
-# on its side with its handle up: light red (h) along its top, red (R)
-# below, ▓ red on black (r) on its underside; its mouth toward us, a white
-# rim (W) around the dark inside (k) and the coffee (C) running out over
-# the lower lip.  The keyboard is grey (L) with white key tops (W) and a
-# dark grey front edge (D); the coffee covers the keys it reaches and runs
-# down the front in two drips.
+# The spill, cells typed as rows (columns 55 to 75, rows 11 to 22), lit
+# from the upper left.  The mug lies on its side on the desk behind the
+# keyboard, its handle up: a ring of light red (a), red (b) on its far
+# side, round a black hole.  Its body is a cylinder, light red along the
+# top, then ▓ and ░ of light red on red (c), ▓ and ░ of red on black
+# underneath; its mouth faces left, a light red rim round a dark inside,
+# where the coffee (o) lies and runs out over the lower lip in a thin
+# stream.  A black row, the desk in the mug's shadow, parts it from the
+# keyboard: grey (L, g at its rounded end), white key tops (k), its front
+# edge dark grey (d).  The coffee (m) pools across the keys, wider toward
+# the front, runs over the edge and drips off it.
 SPILL = [
-    '....................hhhh.......',
-    '...................h....R......',
-    '...................R....r......',
-    '...............WWWhhhhhhhhh....',
-    '..............WkkWRRRRRRRRRR...',
-    '.............WkkkkWRRRRRRRRRR..',
-    '.............WCCCCWRRRRRRRRRR..',
-    '............CWCCCCWrrrrrrrrr...',
-    '...........CCCWCCWWrrrrrrrrr...',
-    '..LLLLLLLCCCCCCWWLLLLLLLLLLLLL.',
-    '.LWWLWWLCCCCCCCCCLWWLWWLWWLWWL.',
-    '.LLLLLLCCCCCCCCCLLLLLLLLLLLLLL.',
-    'LWWLWWLWCCCCCCCWWLWWLWWLWWLWWL.',
-    'LLLLLLLLLCCCCCLLLLLLLLLLLLLLLL.',
-    'DDDDDDDDDCDDDCDDDDDDDDDDDDDDDD.',
-    '.........C...C.................',
-    '.............C.................',
+    '              ▄█▀▀█▄ ',
+    '              ██  ██ ',
+    '          ▄▄▄▄██▄▄██ ',
+    '         ▐   ▌▓▓▓▓▓▓▓',
+    '         ▐   ▌░░░░░░░',
+    '         ▐▄▄▄▌▓▓▓▓▓▓▓',
+    '        ▐█▀▀▀░░░░░░  ',
+    '        ▐            ',
+    ' ▄▄ ▄▄▀▀ ▀▀▄ ▄▄ ▄▄   ',
+    ' ▌       ▄▄ ▄▄ ▄▄ ▄  ',
+    ' ▀▄▄  ▄▄▄▄▄▄▄▄▄▄▄▄▄  ',
+    '    ▀                ',
 ]
-INKS = {'W': WHITE, 'L': GREY, 'D': DARK_GREY, 'k': BLACK, 'C': BROWN, 'R': RED,
-        'h': LIGHT_RED, 'r': mix(RED, BLACK, 3)}
+SPILL_INKS = [
+    '              aaaabb ',
+    '              aabbbb ',
+    '          aaaaaaaaaa ',
+    '         aaaacccccccc',
+    '         aaaacccccccc',
+    '         aooocbbbbbbb',
+    '        oobbbbbbbbb  ',
+    '        o            ',
+    ' gkLkkmmmmmkLkkLkkL  ',
+    ' mmmmmmmmmmLkkLkkLk  ',
+    ' gddmmddddddddddddd  ',
+    '    o                ',
+]
+SPILL_COLOURS = {'a': LIGHT_RED, 'b': RED, 'c': (LIGHT_RED, RED), 'o': BROWN,
+                 'm': (GREY, BROWN), 'L': (GREY, GREY), 'k': (WHITE, GREY),
+                 'd': (DARK_GREY, GREY), 'g': GREY}
 
 
 def draw():
     c = Canvas()
-    c.sprite(48, 29, SPILL, INKS)
+    c.cell_sprite(55, 11, SPILL, SPILL_INKS, SPILL_COLOURS)
     fonts.cells(c, fonts.load('menus'), 'HF', 4, 1, [WHITE, YELLOW, BROWN])
     c.text(17, 1, 'Humor and Fun', WHITE)
-    c.text(2, 5, '─' * 56, BROWN)
+    c.text(2, 5, '─' * 53, LIGHT_RED)
     c.runs(5, 5, [(' keep all beverages well away from the keyboard ', LIGHT_RED)])
     items(c, 4, 7, ITEMS, LIST)
     item(c, 4, 16, Item(*RETURN), LIST)

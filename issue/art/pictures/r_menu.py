@@ -49,10 +49,15 @@ CHIP_INKS = {'P': YELLOW, 'p': BROWN, 'L': GREY, 'B': DARK_GREY, 'D': BLACK, 'W'
              'S': GREY, 'k': BLACK}
 
 
-# The body's light, cells by hand: grey over the dark grey near the lit
-# corner, black over it toward the shadowed one.
-LIT = [(15, 56, 4), (16, 56, 3), (17, 56, 1)]
-SHADED = [(17, 73, 3), (18, 69, 7)]
+# The body's light, cells by hand, one ramp across it: ░ of grey over
+# the dark grey in a band round its lit upper left corner, plain dark
+# grey across the middle, ▓ of the dark grey over black along its bottom
+# and right edges, in shadow.  (row, column, width) for the rows of each,
+# (column, first row, last row) for the columns.
+LIT = [(15, 56, 4)]
+LIT_DOWN = [(56, 16, 17)]
+SHADED = [(18, 58, 18)]
+SHADED_DOWN = [(75, 16, 17)]
 
 
 def draw():
@@ -60,8 +65,14 @@ def draw():
     c.sprite(53, 26, CHIP, CHIP_INKS)
     for row, col, width in LIT:
         c.text(col, row, '░' * width, GREY, DARK_GREY)
+    for col, first, last in LIT_DOWN:
+        for row in range(first, last + 1):
+            c.put(col, row, '░', GREY, DARK_GREY)
     for row, col, width in SHADED:
         c.text(col, row, '▓' * width, DARK_GREY, BLACK)
+    for col, first, last in SHADED_DOWN:
+        for row in range(first, last + 1):
+            c.put(col, row, '▓', DARK_GREY, BLACK)
     c.text(64, 16, 'i486', DARK_GREY, GREY)
     fonts.cells(c, fonts.load('menus'), 'RC', 4, 2, [WHITE, GREY, DARK_GREY],
                 lines=('single', 'double'))

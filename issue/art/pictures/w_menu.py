@@ -34,26 +34,28 @@ LIST = Style(LIGHT_BLUE, LIGHT_BLUE, WHITE, GREY)
 TIP, BASE, NIB = (78, 6), (72, 29), (70, 37)
 WIDEST = 3.0
 NOTCHES = {11, 14, 17, 20, 23}
-# The inkwell, cells typed as rows: its neck grey, the glass blue and
-# lit light blue down its left side, with a glint, and in shade down
-# its right (k, black over the blue).  Inks: D grey, W the
-# quill going into it, s the blue glass against the black, N the neck on the glass, b the body.
+# The inkwell, cells typed as rows: its mouth a grey rim (D) round the
+# black ink, the far edge of the rim drawn above it, the quill (W) going
+# into the ink; the shoulders step out to the glass, blue (s), lit light
+# blue down its left side with a glint (b), and falling into shadow down
+# its right, ▓ and ▒ of the blue over black (k).  N is the near rim on the
+# glass.
 BOTTLE = [
-    '   ▄▄▀▄   ',
-    ' ▄▄▀▀▀▀▄▄ ',
-    '▌ ▒     ▒▓',
-    '▌ ▒     ▒▓',
+    '  ▄▀▀▀▄   ',
+    ' ▄▀▀▀▀▀▄▄ ',
+    '▌ ▒     ▓▒',
+    '▌ ▒     ▓▒',
     '▀▀▀▀▀▀▀▀▀▀',
 ]
 BOTTLE_INKS = [
-    '   DDWD   ',
-    ' ssNNNNss ',
+    '  DDDWD   ',
+    ' sNNNNNss ',
     'bbbbbbbbkk',
     'bbbbbbbbkk',
     'ssssssssss',
 ]
-BOTTLE_COLOURS = {'D': GREY, 'W': (WHITE, GREY), 's': BLUE, 'N': (GREY, BLUE),
-                  'b': (LIGHT_BLUE, BLUE), 'k': (BLACK, BLUE)}
+BOTTLE_COLOURS = {'D': GREY, 'W': WHITE, 's': BLUE, 'N': (GREY, BLUE),
+                  'b': (LIGHT_BLUE, BLUE), 'k': BLUE}
 
 
 def quill(c):
