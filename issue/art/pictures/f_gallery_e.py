@@ -68,8 +68,8 @@ def peace(c):
 
 
 # Flowers along the foot: (x, pixel row of the head, petals, heart, stem height).
-FLOWERS = [(2, 36, WHITE, BROWN, 9), (13, 40, YELLOW, BROWN, 5), (25, 38, WHITE, BROWN, 7),
-           (36, 41, YELLOW, BROWN, 4), (46, 36, WHITE, BROWN, 9), (58, 39, YELLOW, BROWN, 2),
+FLOWERS = [(2, 36, WHITE, BROWN, 9), (13, 40, YELLOW, RED, 5), (25, 38, WHITE, BROWN, 7),
+           (36, 41, YELLOW, RED, 4), (46, 36, WHITE, BROWN, 9), (58, 39, YELLOW, RED, 2),
            (69, 35, WHITE, BROWN, 6)]
 
 
@@ -106,7 +106,6 @@ def ribbon(c, col, row, words):
     forked; lit along its top edge."""
     width = len(words) + 4
     x0, x1, y = col, col + width, 2 * row
-    c.rectangle((x0 + 1, y + 2, x1 + 1, y + 3), DARK_GREY)          # its shadow
     c.rectangle((x0, y, x1, y + 2), MAGENTA)
     c.rectangle((x0, y - 1, x1, y), LIGHT_MAGENTA)                   # its lit edge
     c.sprite(x0 - 4, y, ["mmmm", ".mmm", "mmmm"], {'m': MAGENTA})   # the forked ends,
@@ -135,7 +134,7 @@ ON_THE_RING = [(5, 6, WHITE, BROWN), (28, 5, YELLOW, BROWN), (33, 25, WHITE, BRO
 # And more of them low in the grass between the big ones.
 IN_THE_GRASS = [(8, 43, WHITE, BROWN), (31, 44, WHITE, BROWN), (53, 43, YELLOW, BROWN),
                 (64, 44, WHITE, BROWN), (76, 42, YELLOW, BROWN), (20, 44, YELLOW, BROWN),
-                (42, 44, WHITE, BROWN), (0, 44, WHITE, BROWN), (57, 44, WHITE, BROWN)]
+                (42, 44, WHITE, BROWN), (57, 44, WHITE, BROWN)]
 
 
 # Buds low in the grass between the flowers: (x, pixel row, colour).
