@@ -3,7 +3,8 @@
 
 A tribute to the sixties: the peace sign in a ring of rainbow, round as a
 tube lit from the upper left; FLOWER POWER in swollen letters, the first
-word magenta, the second green; white and yellow daisies along the foot.  The background is left clear.
+word magenta, the second green; daisies along the foot, white with brown
+hearts and yellow with red.  The background is left clear.
 """
 import math
 import random
