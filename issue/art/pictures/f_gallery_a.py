@@ -3,7 +3,8 @@
 
 A yellow enamel warning sign wired to a fence at night, a storm coming on:
 the black border, the bolt, the plate's underside in shadow from the flash
-at the upper left; a KEEP OUT plate on the lower strand.  HIGH VOLTAGE
+at the upper left, the strike sparking on both wires, the next post to
+the right; a KEEP OUT plate on the lower strand.  HIGH VOLTAGE
 under it in Flux's own letters.  The screen opens with a clear, one glyph
 and a second clear.
 """
@@ -70,18 +71,31 @@ def side(x, y):
 
 
 def bevel(x, y):
-    """The plate's rim: enamel yellow, but a pixel deep along the base,
-    where the plate turns under away from the flash, in shadow."""
-    if side(x, y) == 2 and y > LEFT[1] - 1.2:
-        return BROWN
-    return YELLOW
+    """The plate's rim, lit by the flash at the upper left: bright enamel
+    on the left side, half in shadow on the right, deep under the base."""
+    cell = (math.floor(x) + 0.5, 2 * math.floor(y / 2) + 1)   # one shade to a cell
+    return (YELLOW, mix(BROWN, YELLOW, 2), mix(BROWN, YELLOW, 3))[side(*cell)]
+
+
+def field(x, y):
+    """The plate's face, flat enamel, dimming toward the lower right corner,
+    away from the flash."""
+    col, row = math.floor(x), math.floor(y / 2)
+    return mix(BROWN, YELLOW, 1) if col + 1.6 * row > 66 else YELLOW
+
+
+def rim(x, y):
+    """The rim's outer edge: a dark line only on the sides in shadow."""
+    return YELLOW if side(x, y) == 0 else BROWN
 
 
 # Two strands of barbed wire behind the sign (rows), a barb every six columns.
 WIRES = [5, 12]
 # The flash that lights the sign, from the storm at the upper left.
-FLASH = [(9, 0), (7, 5), (10, 8), (6, 13), (8, 16), (4, 22), (6, 25), (3, 31)]
-FORK = [(10, 8), (14, 11), (12, 14), (15, 18)]
+FLASH = [(9, 0), (7, 5), (10, 8), (6, 13), (8, 16), (4, 22), (6, 25)]
+FORK = [(10, 8), (14, 11)]
+# Where the flash strikes the wire: a star of sparks, (column, row) cells.
+SPARKS = [(14, 5), (6, 12)]
 
 
 def crackle(path):
@@ -123,10 +137,12 @@ def draw():
     c.text(67, WIRES[1], '┬──┬', DARK_GREY)
     c.text(66, WIRES[1] + 1, ' KEEP ', WHITE, RED)
     c.text(66, WIRES[1] + 2, ' OUT! ', WHITE, RED)
-    c.pixels(triangle(c, 0, 3), bevel, BROWN)
+    c.pixels(triangle(c, 0, 3), bevel, rim)
     c.pixels(triangle(c, 2.5, 2.0), BLACK, BROWN)
-    c.pixels(triangle(c, 5.0, 1.0), YELLOW, BROWN)
+    c.pixels(triangle(c, 5.0, 1.0), field, BROWN)
     c.pixels(c.mask().polygon(BOLT), BLACK, BROWN)
+    c.put(20, 18, '▓', BROWN, YELLOW)                   # the base's two corners
+    c.put(59, 18, '▀', BROWN)
 
     # the lettering
     font = fonts.load('gallery_voltage')
@@ -136,6 +152,27 @@ def draw():
              RED, RED, RED]
     fonts.letter(c, font, text, x, 39, paint, shadow=DARK_GREY, shadow_offset=(1, 1),
                  give_way=True)
+    # a column of black between the letters: the shadows never join them up
+    for ch in text[:-1]:
+        x += len(font.glyph(ch)[0])
+        for y in range(39, 48):
+            c.pixel(x, y, BLACK)
+        x += 1
+    for col, row in SPARKS:
+        c.put(col, row, '☼', WHITE)
+        for dc, dr, ch in ((-1, -1, '\\'), (1, -1, '/'), (-1, 1, '/'), (1, 1, '\\'),
+                           (1, 0, '─'), (2, 0, '·')):
+            c.put(col + dc, row + dr, ch, YELLOW)
+    c.put(39, 1, '▄', WHITE)                            # a glint at the apex
+    # the next post of the fence, lit from the left, the wires nailed on
+    c.put(76, 2, '▄', YELLOW)
+    c.put(77, 2, '▄', BROWN)
+    for row in range(3, 17):
+        c.text(76, row, '█▓', BROWN)
+    for row in WIRES:
+        c.put(75, row, '┤', DARK_GREY)
+        c.text(78, row, '├─', DARK_GREY)
+        c.put(76, row, '∙', DARK_GREY, BROWN)                 # the staple
     c.text(72, 24, 'flux/nc', DARK_GREY)
     return c
 

@@ -4,8 +4,9 @@
 A lighthouse on a rocky point at night.  The moon, low over the sea on the
 left, is the one light on things: it rounds the tower's red and white
 bands from the left, catches the faces of the rocks and the crests of the
-swell, and lays a path across the water.  The lamp throws its beam back
-over the sky, and the keeper's window is lit.
+swell and the undersides of the clouds, and lays a path across the water.
+The lamp throws its beam out to sea and back behind a cloud, and the
+keeper's window is lit.
 """
 import math
 import os
@@ -84,6 +85,12 @@ def beam(c, start, end, spread, strength):
     c.fill(c.mask().polygon(wedge), ink)
 
 
+# Banks of cloud over the sea, round puffs (x, y, half width, half
+# height in pixels), the moon under them.
+CLOUDS = [[(3, 3, 7, 4), (12, 2.5, 6, 5), (20, 4, 6, 4), (27, 6, 4, 2.5)],
+          [(35, 10, 4, 2.5), (41, 8.5, 5, 4), (47, 10.5, 4, 2.5)],
+          [(72, 1, 3, 2), (76, 0.5, 4, 2.5)]]
+
 # The moon, pixels from MOON_AT: W white, g grey (its rim and its seas).
 MOON_AT = (9, 14)
 MOON = [
@@ -139,10 +146,13 @@ def sea(c):
 # The point: boulders heaped back to front, (centre, half width, half
 # height) in pixels, each a rounded lump lit from the moon's side.
 BOULDERS = [
-    ((3, 47), 6, 3.5), ((9, 49), 4, 2),
-    ((68, 35), 9, 2.5), ((76, 36), 8, 6), ((58, 37), 12, 4), ((43, 39.5), 8, 3.5), ((34, 41.5), 5, 2.5),
-    ((68, 43), 12, 6), ((50, 45), 10, 5), ((76, 48), 8, 4), ((60, 50), 10, 3),
+    ((5, 47.5), 8, 3.5),
+    ((70, 37), 11, 4), ((57, 38.5), 9, 3.5), ((47, 42), 11, 4.5), ((64, 44.5), 9, 5.5),
+    ((77, 45), 7, 6),
+    ((54, 50), 9, 3),
 ]
+
+
 def lump(centre, rx, ry, seed):
     """A boulder's outline: an ellipse made irregular, flatter underneath."""
     rng = random.Random(seed)
@@ -159,10 +169,11 @@ def rocks(c):
     for i, (centre, rx, ry) in enumerate(BOULDERS):
         m = c.mask().polygon(lump(centre, rx, ry, i))
         point.join(m)
-        c.outline(m, BLACK, 0.8)
-        c.fill(m, mix(DARK_GREY, BLACK, 2))
-        c.rim(m, DARK_GREY, -1, -0.8, 2.6)
-        c.rim(m, GREY, -1, -0.8, 1.0)
+        c.outline(m, BLACK, 0.8)                   # the crevice between two boulders
+        c.fill(m, mix(DARK_GREY, BLACK, 2))        # the side and foot away from the moon
+        c.rim(m, DARK_GREY, -1, -0.6, 1.2 * ry)
+        c.rim(m, mix(GREY, DARK_GREY, 2), -1, -0.6, 0.7 * ry)
+        c.rim(m, GREY, -1, -0.6, 0.35 * ry)        # the face turned to the moon
     # no water shows through the cracks
     s = c.scale
     inside = point.image.load()
@@ -208,8 +219,15 @@ COTTAGE_INKS = {'R': RED, 'r': mix(RED, BLACK, 2), 'L': LIGHT_RED, 'G': GREY, 'D
 
 def draw():
     c = Canvas()
-    beam(c, (TOWER_X - 2, 7.5), 0, 8.0, 1.0)        # the beam sweeping toward us
-    beam(c, (TOWER_X + 2, 7.5), 80, 4.5, 0.7)       # and the one going away
+    beam(c, (TOWER_X - 2, 7.5), 38, 2.5, 0.9)       # its back, behind the cloud
+    for puffs in CLOUDS:
+        cloud = c.mask()
+        for x, y, rx, ry in puffs:
+            cloud.ellipse((x - rx, y - ry, x + rx, y + ry))
+        c.fill(cloud, mix(DARK_GREY, BLACK, 2))
+        c.rim(cloud, DARK_GREY, 0.3, 1, 2.5)       # their undersides, lit by the moon
+        c.rim(cloud, GREY, 0.3, 1, 1.0)
+    beam(c, (TOWER_X + 2, 7.5), 80, 5.5, 1.4)       # the lamp's beam, out to sea
     c.sprite(*MOON_AT, MOON, {'W': WHITE, 'g': GREY})
     for col, row, ch in STARS:
         c.behind(col, row, ch, GREY if ch == '.' else WHITE)

@@ -23,8 +23,9 @@ PICTURE = Picture('f/gallery/d.ans', Sauce('Captain Comet', 'Kid Nova', 'Neon Ca
 
 # The captain's head, pixels from HEAD_AT: k black (the ink line), W white,
 # g grey, G dark grey, R red, L light red, y yellow, b brown (his skin), r
-# red (his skin in shadow), B blue, C light blue.  The light is up to the
-# left: the helmet shines there, the right of his face and jaw is in shade.
+# red (his skin in shadow), l his skin where the light catches it, B blue,
+# C light blue.  The light is up to the left: the helmet shines there and
+# on his left cheek, the right of his face and jaw is in shade.
 HEAD_AT = (49, 1)
 HEAD = [
     "...........kRRk............",
@@ -44,22 +45,22 @@ HEAD = [
     "kgGkbbWkWWbbbbbbWkWWbbrkGgk",
     "kgGkbbWkWWbbbbbbWkWWbbrkGgk",
     ".kkkbbbbbbbbbbbbbbbbbrrkkk.",
-    "...kbbbbbbbbbbbbbbbbbrrk...",
-    "...kbbbbbbbbbkbbbbbbrrrk...",
-    "...kbbbbbbbbkkbbbbbbrrrk...",
+    "...kblllbbbblbbbbbbbbrrk...",
+    "...kblllbbbbbbrbbbbbrrrk...",
+    "...kbbbbbbbbkrrkbbbbrrrk...",
     "...kbkkbbbbbbbbbbbbkkrrk...",
     "...kbbkkWWWWWWWWWWkkbrrk...",
     "...kbbbkWkWkWkWkWWkbbrrk...",
-    "....kbbbkWWWWWWWWkbbrrk....",
-    "....kbbbbkkkkkkkkbbbrrk....",
-    ".....kbbbbbbbbbbbbbrrk.....",
-    "......kkbbbbbbbbbrrkk......",
-    "........kkbbbbbbrkk........",
-    "..........kbbbbrrk.........",
+    "....kbllkWWWWWWWWkbbrrk....",
+    "....kbllbkkkkkkkkbbbrrk....",
+    ".....kbbbbbbbbbbbbrrrk.....",
+    "......kkrbbbbbbbrrrkk......",
+    "........kkrrrrrrrkk........",
+    "..........krrrrrrk.........",
 ]
 INKS = {'k': BLACK, 'W': WHITE, 'g': GREY, 'G': DARK_GREY, 'R': RED, 'L': LIGHT_RED,
         'y': YELLOW, 'b': BROWN, 'r': mix(BROWN, BLACK, 2), 'h': LIGHT_RED, 'B': BLUE,
-        'C': LIGHT_BLUE}
+        'C': LIGHT_BLUE, 'l': mix(YELLOW, BROWN, 1)}
 
 # The comet on his chest, pixels from (48, 38): y yellow, W white, R red.
 BADGE = [
@@ -104,9 +105,9 @@ THUMB = [
     "...kbbk....",
     ".kkkbbkkk..",
     "kbbbbbbbbk.",
+    "kkkbbbbbrk.",
     "kbbbbbbbrk.",
-    "kbbbbbbbrk.",
-    "kbbbbbbrrk.",
+    "kkkbbbbrrk.",
     ".kkkkkkkk..",
     ".CCCCCCCBB.",
     ".CCBBBBBBBB",
@@ -167,6 +168,21 @@ def bubble(c):
     c.text(30, 15, 'CADETS!', RED, GREY)
 
 
+def cast_out(c, font, word, x, y):
+    """Keep the letters' shadow outside them, down and to the right, as the
+    star at the upper left casts it: none inside a letter's own box, where
+    it would read as a shade on the wrong side of a stroke."""
+    px, s = c.image.load(), c.scale
+    for ch in word:
+        glyph = font.glyph(ch)
+        for dy, line in enumerate(glyph):
+            for dx, ink in enumerate(line):
+                at = ((x + dx) * s + s // 2, (y + dy) * s + s // 2)
+                if ink == '.' and px[at] == RED:
+                    c.pixel(x + dx, y + dy, BLACK)
+        x += len(glyph[0]) + 1
+
+
 def draw():
     c = Canvas()
     for i, (col, row, ch) in enumerate(STARS):
@@ -175,8 +191,12 @@ def draw():
     body = c.mask().polygon(smooth([(41, 50), (42, 40), (47, 33.5), (57, 30.5), (70, 30.5),
                                     (79, 34), (82, 40), (82, 50)], closed=False))
     c.fill(body, BLUE)
-    c.rim(body, mix(BLUE, BLACK, 2), 1, 0.3, 5)          # the side away from the light
-    c.rim(body, LIGHT_BLUE, -1, -1, 1.6)                 # the lit shoulder
+    c.rim(body, mix(BLUE, BLACK, 3), 1, 0.3, 13)         # the side away from the light
+    c.rim(body, mix(BLUE, BLACK, 2), 1, 0.3, 6)
+    c.rim(body, mix(LIGHT_BLUE, BLUE, 1), -1, -1, 5)     # the lit shoulder
+    c.rim(body, LIGHT_BLUE, -1, -1, 2.4)
+    for fold in ([(55, 44), (60, 50)], [(52, 44), (53, 50)], [(69, 34), (67, 41)]):  # folds
+        c.line(fold, mix(BLUE, BLACK, 2), 1.0)
     # the collar, gold, open at the throat
     c.polygon([(55, 30), (72, 30), (66, 36), (63.5, 33), (61, 36)], YELLOW)
     c.polygon([(58.5, 30), (68.5, 30), (63.5, 33)], BROWN)
@@ -204,10 +224,10 @@ def draw():
     # the name
     font = fonts.load('gallery_comet')
     paint = [WHITE, YELLOW, YELLOW, YELLOW, YELLOW, YELLOW, YELLOW, BROWN]
-    fonts.letter(c, font, 'CAPTAIN', 2, 3, paint, shadow=RED, shadow_offset=(1, 1),
-                 open_counters=True, give_way=True)
-    fonts.letter(c, font, 'COMET', 8, 15, paint, shadow=RED, shadow_offset=(1, 1),
-                 open_counters=True, give_way=True)
+    for word, x, y in (('CAPTAIN', 2, 3), ('COMET', 8, 15)):
+        fonts.letter(c, font, word, x, y, paint, shadow=RED, shadow_offset=(1, 1),
+                     open_counters=True, give_way=True)
+        cast_out(c, font, word, x, y)
     c.text(2, 24, 'kid nova/nc', DARK_GREY)
     return c
 

@@ -2,8 +2,9 @@
 """ANSI Gallery E, Flower Power (f/gallery/e.ans), Aurelian and Prism Arts.
 
 A tribute to the sixties: the peace sign in a ring of rainbow, round as a
-tube lit from the upper left; FLOWER POWER in swollen letters, each its own
-colour; daisies along the foot.  The background is left clear.
+tube lit from the upper left; FLOWER POWER in swollen letters, the first
+word magenta, the second green; daisies along the foot, white with brown
+hearts and yellow with red.  The background is left clear.
 """
 import math
 import random
@@ -48,6 +49,13 @@ def peace(c):
     ring = c.mask().ellipse((x - OUTER, y - OUTER, x + OUTER, y + OUTER))
     ring.cut(c.mask().ellipse((x - INNER, y - INNER, x + INNER, y + INNER)))
     c.fill(ring, ring_ink)
+    # a dim line round the outside and the inside rounds off the steps
+    rim = c.mask().ellipse((x - OUTER - 1, y - OUTER - 1, x + OUTER + 1, y + OUTER + 1))
+    rim.cut(c.mask().ellipse((x - OUTER, y - OUTER, x + OUTER, y + OUTER)))
+    rim.join(c.mask().ellipse((x - INNER, y - INNER, x + INNER, y + INNER)).cut(
+        c.mask().ellipse((x - INNER + 1, y - INNER + 1, x + INNER - 1, y + INNER - 1))))
+    c.fill(rim, lambda px, py: RAINBOW[int(((math.degrees(math.atan2(px - x, y - py)) + 360)
+                                            % 360) // 60) % 6][1])
     # the sign: a stroke down the middle, two down to the left and right
     inside = INNER + 0.5
     arms = c.mask().line([(x, y - inside), (x, y + inside)], 2.6)
@@ -61,16 +69,15 @@ def peace(c):
 
 
 # Flowers along the foot: (x, pixel row of the head, petals, heart, stem height).
-FLOWERS = [(2, 36, LIGHT_MAGENTA, BROWN, 9), (13, 40, WHITE, BROWN, 5), (25, 38, LIGHT_RED, BROWN, 7),
-           (36, 41, YELLOW, RED, 4), (46, 36, LIGHT_BLUE, BROWN, 9), (58, 39, WHITE, BROWN, 2),
-           (69, 35, BROWN, YELLOW, 6)]
+FLOWERS = [(2, 36, WHITE, BROWN, 9), (13, 40, YELLOW, RED, 5), (25, 38, WHITE, BROWN, 7),
+           (36, 41, YELLOW, RED, 4), (46, 36, WHITE, BROWN, 9), (58, 39, YELLOW, RED, 2),
+           (69, 35, WHITE, BROWN, 6)]
 
 
-DAISY = [".p.p.", "ppppp", "ppcpp", "ppppp", ".p.p."]
-# A daisy (pixels): p its petals in the light, q those turned from it, c its
-# heart.
-DAISY = ["...ppp...", ".p.ppp.p.", "..ppppp..", "pppcccppq", "pppcccpqq", "ppqcccqqq",
-         "..qqqqq..", ".q.qqq.q.", "...qqq..."]
+# A daisy (pixels): a round head of petals, their tips notched, p in the
+# light, q turned from it to the lower right; c its heart.
+DAISY = ["..p.p.p..", ".ppppppp.", "pppcccppq", ".ppcccpq.", "pppcccqqq", ".pqqqqqq.",
+         "..q.q.q.."]
 SHADE = {LIGHT_MAGENTA: MAGENTA, WHITE: GREY, LIGHT_RED: RED, YELLOW: BROWN, LIGHT_BLUE: BLUE,
          BROWN: RED, LIGHT_CYAN: CYAN}
 
@@ -78,17 +85,21 @@ SHADE = {LIGHT_MAGENTA: MAGENTA, WHITE: GREY, LIGHT_RED: RED, YELLOW: BROWN, LIG
 def flower(c, x, y, petals, heart, stem):
     """A daisy on its stem, a leaf to each side."""
     mid = x + 3.5
-    c.line([(mid, y + 7), (mid, y + 7 + stem)], GREEN, 1.0)
-    leaf = y + 6 + stem * 0.5
+    c.line([(mid, y + 5), (mid, y + 7 + stem)], GREEN, 1.0)
+    leaf = y + 5 + stem * 0.5
     c.polygon([(mid, leaf + 1.5), (mid - 3.5, leaf - 1), (mid - 2, leaf + 1.5)], LIGHT_GREEN)
     c.polygon([(mid, leaf + 2.5), (mid + 3.5, leaf), (mid + 2, leaf + 2.5)], GREEN)
+    if stem >= 6:                                  # a tall one has a second pair lower down
+        leaf += 3
+        c.polygon([(mid, leaf + 1.5), (mid - 3, leaf - 0.5), (mid - 2, leaf + 1.5)], LIGHT_GREEN)
+        c.polygon([(mid, leaf + 2), (mid + 3, leaf), (mid + 2, leaf + 2)], GREEN)
     c.sprite(x - 1, y - 1, DAISY, {'p': petals, 'q': SHADE[petals], 'c': heart})
 
 
 
 # Butterflies, pixels: w the near wing, v the far one, k the body.
 BUTTERFLY = [".ww...vv.", "wwww.vvvv", "wwwwkvvvv", ".wwwkvvv.", "..wwkvv..", "..w.k.v.."]
-BUTTERFLIES = [(35, 30, LIGHT_MAGENTA, MAGENTA), (1, 1, LIGHT_CYAN, CYAN)]
+BUTTERFLIES = [(35, 30, LIGHT_MAGENTA, MAGENTA), (0, 0, LIGHT_MAGENTA, MAGENTA)]
 
 
 def ribbon(c, col, row, words):
@@ -111,24 +122,26 @@ def grass(c):
     for x in range(0, 79):
         height = rng.choice((1, 2, 2, 3, 3, 5))
         for y in range(50 - height, 50):
-            tip = y == 50 - height and height >= 3
+            tip = y == 50 - height and height >= 2
             c.pixel(x, y, LIGHT_GREEN if tip else GREEN)
 
 
 # Small daisies in the spaces of the sign (pixels from their top left).
 SMALL_DAISY = ["..p..", ".ppp.", "ppcpp", ".ppp.", "..p.."]
-IN_THE_SIGN = [(10, 13, YELLOW, BROWN), (22, 12, WHITE, RED), (8, 21, LIGHT_MAGENTA, BROWN),
-               (25, 20, LIGHT_CYAN, BLUE)]
+IN_THE_SIGN = [(10, 13, YELLOW, BROWN), (22, 12, WHITE, BROWN)]
 # A crown of them tucked into the ring, as the flower children wore them.
-ON_THE_RING = [(5, 6, WHITE, RED), (28, 5, YELLOW, RED), (33, 25, WHITE, BROWN),
-               (1, 27, YELLOW, BROWN), (16, 34, LIGHT_MAGENTA, BROWN), (0, 14, LIGHT_RED, BROWN),
-               (33, 14, LIGHT_MAGENTA, BROWN), (8, 33, LIGHT_CYAN, BLUE), (16, 2, LIGHT_CYAN, BLUE)]
+ON_THE_RING = [(5, 6, WHITE, BROWN), (28, 5, YELLOW, BROWN), (33, 25, WHITE, BROWN),
+               (1, 27, YELLOW, BROWN)]
+# And more of them low in the grass between the big ones.
+IN_THE_GRASS = [(8, 43, WHITE, BROWN), (31, 44, WHITE, BROWN), (53, 43, YELLOW, BROWN),
+                (64, 44, WHITE, BROWN), (76, 42, YELLOW, BROWN), (20, 44, YELLOW, BROWN),
+                (42, 44, WHITE, BROWN), (57, 44, WHITE, BROWN)]
 
 
 # Buds low in the grass between the flowers: (x, pixel row, colour).
-BUDS = [(9, 44, LIGHT_RED), (20, 45, YELLOW), (32, 43, LIGHT_MAGENTA), (42, 45, WHITE),
-        (53, 44, LIGHT_CYAN), (63, 45, YELLOW), (76, 43, LIGHT_RED), (0, 45, YELLOW),
-        (16, 42, LIGHT_CYAN), (35, 46, LIGHT_RED), (50, 46, LIGHT_MAGENTA), (67, 43, WHITE)]
+BUDS = [(9, 44, WHITE), (20, 45, YELLOW), (32, 43, LIGHT_MAGENTA), (42, 45, WHITE),
+        (53, 44, YELLOW), (63, 45, YELLOW), (76, 43, WHITE), (0, 45, YELLOW),
+        (16, 42, LIGHT_MAGENTA), (35, 46, WHITE), (50, 46, LIGHT_MAGENTA), (67, 43, WHITE)]
 BUD = [".p.", "ppp", ".g.", "Gg."]
 
 
@@ -138,14 +151,16 @@ def draw():
     for x, y, petals, heart in IN_THE_SIGN + ON_THE_RING:
         c.sprite(round(x), y, SMALL_DAISY, {'p': petals, 'c': heart})
     font = fonts.load('gallery_flower')
-    for word, x, y, first in (('FLOWER', 37, 3, 0), ('POWER', 42, 17, 2)):
-        for i, ch in enumerate(word):
-            bright, dim = RAINBOW[(first + i) % 6]
-            paint = [WHITE] + [bright] * 4 + [mix(bright, dim, 2)] * 2 + [dim] * 3
+    for word, x, y, (bright, dim) in (('FLOWER', 37, 3, (LIGHT_MAGENTA, MAGENTA)),
+                                      ('POWER', 42, 17, (LIGHT_GREEN, GREEN))):
+        paint = [WHITE] + [bright] * 4 + [mix(bright, dim, 2)] * 2 + [dim] * 3
+        for ch in word:
             x = fonts.letter(c, font, ch, x, y, paint, shadow=DARK_GREY, give_way=True) + 1
     grass(c)
     for x, y, colour in BUDS:
         c.sprite(x, y, BUD, {'p': colour, 'g': GREEN, 'G': LIGHT_GREEN})
+    for x, y, petals, heart in IN_THE_GRASS:
+        c.sprite(x, y, SMALL_DAISY, {'p': petals, 'c': heart})
     for x, y, petals, heart, stem in FLOWERS:
         flower(c, x, y, petals, heart, stem)
     for x, y, near, far in BUTTERFLIES:
