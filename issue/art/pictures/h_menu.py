@@ -30,53 +30,50 @@ ITEMS = [Item('A', 'An Open Letter to the Telephone Company',
               "Roz Tremblay's excuses for class, in English and French")]
 LIST = Style(YELLOW, YELLOW, WHITE, BROWN)
 
-# The spill, cells typed as rows (columns 55 to 75, rows 11 to 22), lit
+# The spill, cells typed as rows (columns 55 to 78, rows 13 to 22), lit
 # from the upper left.  The mug lies on its side on the desk behind the
-# keyboard, its handle up: a ring of light red (a), red (b) on its far
-# side, round a black hole.  Its body is a cylinder, light red along the
-# top, then ▓ and ░ of light red on red (c), ▓ and ░ of red on black
-# underneath; its mouth faces left, a light red rim round a dark inside,
-# where the coffee (o) lies and runs out over the lower lip in a thin
-# stream.  A black row, the desk in the mug's shadow, parts it from the
-# keyboard: grey (L, g at its rounded end), white key tops (k), its front
-# edge dark grey (d).  The coffee (m) pools across the keys, wider toward
-# the front, runs over the edge and drips off it.
+# keyboard, a cylinder seen from the side: light red (a) along its top
+# edge, then ▓ and ░ of light red on red (c), red (b), and ▓ of red on
+# black underneath, its round base at the right end in ▒ and ░ of red.
+# Its mouth faces left, an ellipse of light red round the dark inside,
+# where the coffee (o) lies and runs out over the lower lip in a stream
+# that widens as it falls and curves down onto the keys.  The handle is a
+# ring of red on the base, lit along its top.  The mug's shadow (s) lies
+# on the desk; the keyboard is grey (L, g at its rounded end), white key
+# tops (k), its front edge dark grey (d).  The coffee (m) pools across the
+# keys, wider toward the front, runs over the edge and drips off it.
 SPILL = [
-    '              ▄█▀▀█▄ ',
-    '              ██  ██ ',
-    '          ▄▄▄▄██▄▄██ ',
-    '         ▐   ▌▓▓▓▓▓▓▓',
-    '         ▐   ▌░░░░░░░',
-    '         ▐▄▄▄▌▓▓▓▓▓▓▓',
-    '        ▐█▀▀▀░░░░░░  ',
-    '        ▐            ',
-    ' ▄▄ ▄▄▀▀ ▀▀▄ ▄▄ ▄▄   ',
-    ' ▌       ▄▄ ▄▄ ▄▄ ▄  ',
-    ' ▀▄▄  ▄▄▄▄▄▄▄▄▄▄▄▄▄  ',
-    '    ▀                ',
+    '          ▄▄▄▄▄▄▄▄▄▄▄   ',
+    '         ▐  █▓▓▓▓▓▓▓░██▄',
+    '         ▐▄▄█░░░░░░░▒  █',
+    '        ▄▐██████████░██▀',
+    '       ▐█ ▀▀▀▓▓▓▓▓▓▓▀   ',
+    '      ▐█▌   ▀▀▀▀▀▀▀▀▀   ',
+    ' ▄▄ ▀▀   ▀▄▄ ▄▄ ▄▄      ',
+    ' ▌       ▄▄ ▄▄ ▄▄ ▄     ',
+    ' ▀▄▄  ▄▄▄▄▄▄▄▄▄▄▄▄▄     ',
+    '    ▀                   ',
 ]
 SPILL_INKS = [
-    '              aaaabb ',
-    '              aabbbb ',
-    '          aaaaaaaaaa ',
-    '         aaaacccccccc',
-    '         aaaacccccccc',
-    '         aooocbbbbbbb',
-    '        oobbbbbbbbb  ',
-    '        o            ',
-    ' gkLkkmmmmmkLkkLkkL  ',
-    ' mmmmmmmmmmLkkLkkLk  ',
-    ' gddmmddddddddddddd  ',
-    '    o                ',
+    '          aaaaaaaaaaa   ',
+    '         a  accccccccbbb',
+    '         aooacccccccb  b',
+    '        ooooabbbbbbbbbbb',
+    '       oo bbbbbbbbbbb   ',
+    '      ooo   sssssssss   ',
+    ' gkLmmmmmmkkLkkLkkL     ',
+    ' mmmmmmmmmmLkkLkkLk     ',
+    ' gddmmddddddddddddd     ',
+    '    o                   ',
 ]
 SPILL_COLOURS = {'a': LIGHT_RED, 'b': RED, 'c': (LIGHT_RED, RED), 'o': BROWN,
                  'm': (GREY, BROWN), 'L': (GREY, GREY), 'k': (WHITE, GREY),
-                 'd': (DARK_GREY, GREY), 'g': GREY}
+                 'd': (DARK_GREY, GREY), 'g': GREY, 's': DARK_GREY}
 
 
 def draw():
     c = Canvas()
-    c.cell_sprite(55, 11, SPILL, SPILL_INKS, SPILL_COLOURS)
+    c.cell_sprite(55, 13, SPILL, SPILL_INKS, SPILL_COLOURS)
     fonts.cells(c, fonts.load('menus'), 'HF', 4, 1, [WHITE, YELLOW, BROWN])
     c.text(17, 1, 'Humor and Fun', WHITE)
     c.text(2, 5, '─' * 53, LIGHT_RED)
