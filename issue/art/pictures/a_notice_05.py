@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from toolkit import house  # noqa: E402
+from toolkit import fonts, house  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREY, LIGHT_CYAN, WHITE,  # noqa: E402
                              YELLOW)
@@ -23,9 +23,9 @@ from toolkit.sauce import Sauce  # noqa: E402
 PICTURE = Picture('a/notice/05.ans', Sauce('DialPaper sign for boards', 'Sable', 'Lumen',
                                            '19920601'), end_row=23)
 
-BOARD = (14, 4, 64, 11)          # the signboard's cells: left, top, right, bottom
+BOARD = (14, 6, 64, 13)          # the signboard's cells: left, top, right, bottom
 NAILS = (24, 55)
-# The grain of the bottom rail: long streaks running along the plank.
+# The grain of the bottom rail: long light streaks running along the plank.
 GRAIN = '  ░░░░░░░░░░░░░░░░              ░░░░░░░░░░░░░░░  '
 INVITATION = [
     [('SYSOPS:', YELLOW), (' capture this sign for bulletins or logon screens and carry',
@@ -42,8 +42,8 @@ INVITATION = [
 def signboard(c):
     """The board: its top rail and left stile catch the light on their
     outer edges, the right stile is in shade, the bottom rail shows its
-    grain; the top rail shades the face under it, and the board's shadow
-    falls down and to the right."""
+    grain catching the light; the board's shadow falls down and to the
+    right."""
     left, top, right, bottom = BOARD
     for col in NAILS:
         c.put(col, top - 2, '°', GREY)
@@ -58,11 +58,24 @@ def signboard(c):
         c.put(right, row, '▓', BROWN)
         c.put(right + 1, row, '▌', DARK_GREY)
     for i, ch in enumerate(GRAIN):
-        c.put(left + 1 + i, bottom, ch, BLACK, BROWN)
+        c.put(left + 1 + i, bottom, ch, YELLOW, BROWN)
     label = ' available here '                            # cut into the bottom rail
     c.text((left + right + 1 - len(label)) // 2, bottom, label, YELLOW, BROWN)
     c.text(left + 1, bottom + 1, '▀' * (right - left + 1), DARK_GREY)
-    c.text(left + 2, top + 1, '▀' * (right - left - 2), DARK_GREY)   # the top rail's, on the face
+
+
+def raised(c, col, row, gap=1):
+    """The logo's shadow beside its bottom row: the half cell right of each
+    letter's foot, joining the strip that house.logo casts under them, so
+    that the letters stand off the face as on the masthead."""
+    font = fonts.load('house_inline')
+    taken, x = set(), 0
+    for word in ('DiAL', 'PAPER'):
+        taken |= {(x + dx, dy) for dx, dy, _ in font.layout(word, gap)}
+        x += font.width(word, gap) + gap
+    for (dx, dy), ch in sorted(fonts.half_shadow(taken).items()):
+        if dy == font.height - 1 and ch == '▌' and (col + dx, row + dy) not in c.hand:
+            c.put(col + dx, row + dy, ch, house.SHADOW)
 
 
 def draw():
@@ -72,11 +85,12 @@ def draw():
     left, top, right, bottom = BOARD
     col = (left + right + 1 - house.logo_width()) // 2
     house.logo(c, col, top + 2)
+    raised(c, col, top + 2)
     c.put(col + 5, top + 2, '▀', house.LAMP)              # the i's lamp clear of its stem
     c.text(29, top + 6, 'M  A  G  A  Z  I  N  E', LIGHT_CYAN)   # under DiAL in its cyan,
     c.text(38, top + 6, 'A  Z  I  N  E', GREY)                  # under PAPER in its grey
     for i, runs in enumerate(INVITATION):
-        c.runs(3, 15 + i, runs)
+        c.runs(3, 17 + i, runs)
     c.text(68, bottom + 1, 'sable/lumen', DARK_GREY)
     return c
 
