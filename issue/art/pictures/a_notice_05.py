@@ -64,18 +64,17 @@ def signboard(c):
     c.text(left + 1, bottom + 1, '▀' * (right - left + 1), DARK_GREY)
 
 
-def raised(c, col, row, gap=1):
+def raised(c, col, row):
     """The logo's shadow beside its bottom row: the half cell right of each
     letter's foot, joining the strip that house.logo casts under them, so
     that the letters stand off the face as on the masthead."""
-    font = fonts.load('house_inline')
-    taken, x = set(), 0
-    for word in ('DiAL', 'PAPER'):
-        taken |= {(x + dx, dy) for dx, dy, _ in font.layout(word, gap)}
-        x += font.width(word, gap) + gap
-    for (dx, dy), ch in sorted(fonts.half_shadow(taken).items()):
-        if dy == font.height - 1 and ch == '▌' and (col + dx, row + dy) not in c.hand:
-            c.put(col + dx, row + dy, ch, house.SHADOW)
+    height = fonts.load('house_inline').height
+    foot = row + height - 1
+    for x in range(col, col + house.logo_width()):
+        gap = all((x + 1, row + dy) not in c.hand for dy in range(height))
+        upright = (x, foot) in c.hand and (x, foot - 1) in c.hand   # not an arm's tip
+        if upright and gap:
+            c.put(x + 1, foot, '▌', house.SHADOW)
 
 
 def draw():
