@@ -81,9 +81,10 @@ def tongue(c, base, height, lean, width):
                           (bx + w, by)]), colour)
 
 
-# the pixel rows of the two rows of feathers across her breast, red under
-# the yellow
-BREAST_FEATHERS = (19, 23)
+# the two rows of feathers across her breast, red scallops under the
+# yellow from these pixel rows, two feathers to a row
+BREAST_FEATHERS = (15, 19)
+SCALLOPS = (0, 1, 1, 0, 0, 1, 1, 0)
 # white-hot in her breast: one cell each side of her middle
 CORE = [(39, 6), (40, 6)]
 # a shade cell of the wings as the nearest split along the feathers' bands
@@ -109,8 +110,8 @@ def draw_phoenix(c):
     body = c.mask().polygon(smooth(BODY))
     c.fill(body, YELLOW)
     for y in BREAST_FEATHERS:                                 # the feathers of her breast
-        band = c.mask().rectangle((0, y, 80, y + 1))
-        c.fill(band.copy().cut(band.copy().cut(body)), RED)
+        for x, dip in enumerate(SCALLOPS):
+            c.pixel(36 + x, y + dip, RED)
     c.outline(body, RED, 0.6)
     for base, tip, width in CREST:
         draw_feather(c, base, tip, width)
