@@ -15,10 +15,11 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas, smooth  # noqa: E402
+from toolkit.cells import Cell  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, DARK_GREY, GREY, LIGHT_RED, RED,  # noqa: E402
                              WHITE, YELLOW)
 from toolkit.paint import Linear, Ramp, mix  # noqa: E402
-from toolkit.picture import Picture, drawn_row_by_row, run  # noqa: E402
+from toolkit.picture import Picture, row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('b/j.ans', Sauce('Phoenix Nest', 'Kid Nova', 'Neon Cartel', '19920615'))
@@ -80,6 +81,17 @@ def tongue(c, base, height, lean, width):
                           (bx + w, by)]), colour)
 
 
+# the two rows of feathers across her breast, red scallops under the
+# yellow from these pixel rows, two feathers to a row
+BREAST_FEATHERS = (15, 19)
+SCALLOPS = (0, 1, 1, 0, 0, 1, 1, 0)
+# white-hot in her breast: one cell each side of her middle
+CORE = [(39, 6), (40, 6)]
+# a shade cell of the wings as the nearest split along the feathers' bands
+HALVED = {'░': lambda fg, bg: (' ', fg, bg), '▒': lambda fg, bg: ('▀', fg, bg),
+          '▓': lambda fg, bg: ('█', fg, bg)}
+
+
 def draw_phoenix(c):
     for m in ((lambda p: p), mirrored):
         for base, tip, width in FEATHERS[LOWER:]:                # their glow, under them
@@ -97,11 +109,10 @@ def draw_phoenix(c):
         tongue(c, base, height, lean, width)
     body = c.mask().polygon(smooth(BODY))
     c.fill(body, YELLOW)
-    for y in (13, 17):                                        # the feathers of her breast
-        for dx, dy in ((-2, 0), (-1, 1), (0, 2), (1, 1), (2, 0)):
-            c.pixel(40 + dx, y + dy, RED)
+    for y in BREAST_FEATHERS:                                 # the feathers of her breast
+        for x, dip in enumerate(SCALLOPS):
+            c.pixel(36 + x, y + dip, RED)
     c.outline(body, RED, 0.6)
-    c.ellipse((38.4, 8, 41.6, 17), WHITE)                   # white-hot in her breast
     for base, tip, width in CREST:
         draw_feather(c, base, tip, width)
     c.ellipse(HEAD, YELLOW)
@@ -126,7 +137,8 @@ SIDE_FACTS = [
 FIRE = [LIGHT_RED, LIGHT_RED, YELLOW, YELLOW, YELLOW, YELLOW, WHITE]
 
 # sparks thrown up off her wings
-SPARKS = [(33, 1, '∙', YELLOW), (31, 2, '·', LIGHT_RED), (46, 1, '∙', YELLOW), (48, 2, '·', LIGHT_RED)]
+SPARKS = [(33, 1, '∙', YELLOW), (31, 2, '·', LIGHT_RED), (46, 1, '∙', YELLOW), (48, 2, '·', LIGHT_RED),
+          (4, 3, '·', LIGHT_RED), (75, 3, '·', LIGHT_RED)]
 
 
 def draw():
@@ -150,5 +162,18 @@ def draw():
     return c
 
 
+def finish(grid):
+    """By hand over the fitted cells: the flat dither the fit left at the
+    wing tips becomes one light red half cell toward her, and the white
+    core glows out into the yellow."""
+    for y in range(10):
+        for x in list(range(0, 35)) + list(range(46, 80)):
+            cell = grid[x, y]
+            if cell.ch in '░▒▓':
+                grid[x, y] = Cell(*HALVED[cell.ch](cell.fg, cell.bg))
+    for x, y in CORE:
+        grid[x, y] = Cell('█', WHITE, BLACK)
+
+
 if __name__ == '__main__':
-    run(PICTURE, drawn_row_by_row(draw))
+    run(PICTURE, row_by_row(draw, finish=finish, last_blank=False))

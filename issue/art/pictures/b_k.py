@@ -31,7 +31,7 @@ SEQUENCES = 3138
 # The arrangement: seed, mean run length, runs per burst, burst reach, and
 # the share of bursts that are sparks.  Found with --search; change them
 # only together with the picture.
-ARRANGEMENT = (6, 1.05, 5, 12, 0.6)
+ARRANGEMENT = (2, 1.2, 4, 12, 0.6)
 SKY = BLUE
 
 
@@ -52,16 +52,19 @@ def value_noise(seed, w, h, cell):
     return at
 
 
-# The storm cloud the bolt falls from, over the gap between the words, in
-# half-row pixels from column CLOUD_AT: its lumpy crown in dark grey, its
-# body grey, hanging into the gap, its underside lit light cyan only where
-# the bolt leaves it ('.' the sky, '8' dark grey, '7' grey, 'c' light cyan).
+# The storm cloud the bolt falls from, over the gap between the words, a
+# cell a letter from column CLOUD_AT: its crown on row 1 in dark grey puffs
+# frayed at the ends, its body lit grey from below where the bolt leaves
+# it; and under it, between the words, its belly lit light cyan and white
+# round the bolt's root, fading to cyan.
 CLOUD_AT = 31
-CLOUD = ["......88.8888...888888.88888.8888...888..",
-         "...888888877788888777777777788877888888..",
-         "................8777778.................",
-         "................87cc788................."]
-CLOUD_INK = {'8': DARK_GREY, '7': GREY, 'c': LIGHT_CYAN}
+CLOUD_CROWN = "cdaaabbaaababbeeeefffeeeebbaabbaaadc cadc"
+CLOUD_BELLY = "XhlwwlX"       # columns 47-53, the gap, on row 2
+CLOUD_CELLS = {'a': ('▄', DARK_GREY, SKY), 'b': ('█', DARK_GREY, SKY), 'c': ('░', DARK_GREY, SKY),
+               'd': ('▒', DARK_GREY, SKY), 'e': ('▀', DARK_GREY, GREY), 'f': ('█', GREY, SKY),
+               'X': ('▀', GREY, CYAN), 'h': ('▄', LIGHT_CYAN, GREY), 'l': ('▄', LIGHT_CYAN, GREY),
+               'w': ('▄', WHITE, GREY)}
+BELLY_AT = 47
 # The sky by row down to the horizon: clear night blue, then the dusk
 # rising in bands of magenta over it, the glow on the horizon.
 SKY_BANDS = {7: ('░', MAGENTA, SKY), 8: ('▒', MAGENTA, SKY)}
@@ -77,17 +80,11 @@ def draw_sky(p):
                 p.put(x, y, '▒' if glow(x, 20) < 0.5 else '▓', RED, MAGENTA)
             else:
                 p.put(x, y, *SKY_BANDS.get(y, (' ', GREY, SKY)))
-    for y in range(len(CLOUD) // 2):
-        for i, (top, bottom) in enumerate(zip(CLOUD[2 * y], CLOUD[2 * y + 1])):
-            if top == bottom == '.':
-                continue
-            up, down = CLOUD_INK.get(top, SKY), CLOUD_INK.get(bottom, SKY)
-            if up == down:
-                p.put(CLOUD_AT + i, y, '█', up, SKY)
-            elif down < 8:
-                p.put(CLOUD_AT + i, y, '▀', up, down)
-            else:
-                p.put(CLOUD_AT + i, y, '▄', down, up)
+    for i, key in enumerate(CLOUD_CROWN):
+        if key != ' ':
+            p.put(CLOUD_AT + i, 0, *CLOUD_CELLS[key])
+    for i, key in enumerate(CLOUD_BELLY):
+        p.put(BELLY_AT + i, 1, *CLOUD_CELLS[key])
 
 
 # THUNDER ROAD in chrome: the sky in the top of the letters, a horizon
@@ -130,9 +127,10 @@ def draw_title(p):
 
 # The bolt's core by row: its first and last half column (two to a cell),
 # a zigzag down the gap between the words that leans out to the flats.
-BOLT = {2: (99, 101), 3: (100, 102), 4: (97, 99), 5: (101, 103), 6: (102, 104),
-        7: (104, 107), 8: (105, 107), 9: (108, 110)}
+BOLT = {2: (99, 101), 3: (100, 102), 4: (98, 100), 5: (97, 99), 6: (99, 101),
+        7: (101, 104), 8: (103, 106), 9: (106, 109)}
 BOLT_FORK = [(52, 15), (56, 16), (58, 18), (61, 19)]
+FORK_FROM = 54      # the fork shows from this column, clear of the core
 
 
 def draw_bolt(p):
@@ -143,7 +141,9 @@ def draw_bolt(p):
     px = set()
     for (x0, y0), (x1, y1) in zip(BOLT_FORK, BOLT_FORK[1:]):
         for i in range(9):
-            px.add((round(x0 + (x1 - x0) * i / 8), round(y0 + (y1 - y0) * i / 8)))
+            x = round(x0 + (x1 - x0) * i / 8)
+            if x >= FORK_FROM:
+                px.add((x, round(y0 + (y1 - y0) * i / 8)))
     for y in range(10):
         for x in range(W):
             top, bot = (x, 2 * y) in px, (x, 2 * y + 1) in px
@@ -175,21 +175,38 @@ CAR_LEFT = [".....hhhh",     # the left half of a muscle car seen from behind,
 CAR = [row + row[::-1] for row in CAR_LEFT]
 CAR_AT = (39, 1)     # the car's top-left, in the road's half-rows and columns
 
+# The road runs from a vanishing point on the horizon (column VANISH, half a
+# row above the flats) out to columns 16 and 58 at the foot of the scene: each
+# edge a grey line one half-row thick that steps one half cell a row, a dark
+# grey shoulder under it.  The centre line's dashes, in half-rows, lengthen
+# toward us.
+VANISH = 37
+SPREAD = 21 / 13.0   # columns the road widens by, each side, per half-row
+CENTRE_DASHES = (0, 2, 5, 6, 9, 10, 11)
+
+
+def road_edge(py):
+    """How far each edge lies from the centre at the middle of half-row py."""
+    return SPREAD * (py + 1.5)
+
 
 def road_pixels():
     """Materials of the 80 x 12 half-row pixels of the road scene (rows 11-16)."""
     m = [['G'] * W for _ in range(12)]
     for py in range(12):
-        hw = 0.6 + 1.75 * py
+        near, far = road_edge(py + 0.5), road_edge(py - 0.5)
         for x in range(W):
-            d = abs(x - 39)
-            if d < hw - 1.8:
+            d = abs(x + 0.5 - (VANISH + 0.5))
+            if d < far - 0.2:
                 m[py][x] = 'R'
-            elif d < hw:
-                m[py][x] = 'L' if py > 4 else 'l'
-        z = 9.0 / (py + 1.2)                     # depth along the road
-        if (z * 1.6) % 1 < 0.55:
-            m[py][39] = 'D'
+            elif d < near + 0.2:
+                m[py][x] = 'L'
+    for py in range(11):                          # the shoulder under the line
+        for x in range(W):
+            if m[py][x] == 'L' and m[py + 1][x] == 'R':
+                m[py + 1][x] = 'S'
+    for py in CENTRE_DASHES:
+        m[py][VANISH] = 'D'
     for r, line in enumerate(CAR):
         for c, v in enumerate(line):
             if v != '.':
@@ -197,7 +214,7 @@ def road_pixels():
     return m
 
 
-SOLID = {'G': BLACK, 'R': BLACK, 'L': WHITE, 'l': GREY, 'D': YELLOW,
+SOLID = {'G': BLACK, 'R': BLACK, 'L': GREY, 'S': DARK_GREY, 'D': YELLOW,
          'B': RED, 'h': LIGHT_RED, 'b': BLUE, 'c': LIGHT_CYAN, 's': WHITE, 't': LIGHT_RED, 'T': YELLOW,
          'y': YELLOW, 'g': GREY, 'k': BLACK, 'd': DARK_GREY}
 
@@ -208,6 +225,7 @@ FLATS = '░░▒▒▓▓'     # the desert by row, from the horizon to the fo
 def draw_road(p):
     m = road_pixels()
     for y in range(6):
+        flats = BROWN if FLATS[y] == '▓' else BLACK   # the flats' colour in a half cell
         for x in range(W):
             t, b = m[2 * y][x], m[2 * y + 1][x]
             if t == b == 'G':           # the flats, darker as they recede
@@ -216,7 +234,8 @@ def draw_road(p):
             if t == b == 'R':
                 p.put(x, 10 + y, '░' if (x * 7 + y * 3) % 11 == 0 else ' ', DARK_GREY, BLACK)
                 continue
-            ct, cb = SOLID[t], SOLID[b]
+            ct = flats if t == 'G' else SOLID[t]
+            cb = flats if b == 'G' else SOLID[b]
             if ct == cb:
                 p.put(x, 10 + y, '█', ct, BLACK)
             elif cb < 8:
