@@ -4,8 +4,8 @@
 A bull alligator cruising the bayou by night, sunk to the eyes: the knob
 of his nostrils, his snout, the eye and the scutes of his back above the
 water, their tops lit by the full moon rising over the cypresses on the
-far shore; his body a dark shape under the water, legs spread, tail
-sweeping; ripples on the dark water and the moon's path breaking up toward
+far shore; his body green through the water, legs spread, tail
+sweeping; bands of dark water, a few ripples, and the moon's path breaking up toward
 us.  BYTE BAYOU over them in block letters standing out of the night
 toward the lower left, away from the moon.  The screen is written row by
 row; it ends on row 25, so the reader's newline scrolls it up a row and
@@ -47,7 +47,8 @@ INKS = {'L': LIGHT_GREEN, 'g': GREEN, 'y': YELLOW, 'k': BLACK, 'w': WHITE}
 # The scutes of his back and tail breaking the water: (x, height).
 SCUTES = [(38, 2), (42, 2), (46, 1), (50, 1), (55, 1)]
 # His body under the water, in pixels: neck, the spread legs, the tail.
-BODY = [(30, 28), (42, 28), (50, 28.5), (56, 29.5), (60, 31), (55, 31), (51, 31.5), (52, 35), (49, 35), (46, 32.5), (40, 32.5), (36, 36), (33, 35.5), (34, 32), (30, 30)]
+BODY = [(30, 28), (42, 28), (50, 28.5), (56, 29.5), (60, 31), (55, 31), (51, 31.5), (52, 35),
+        (49, 35), (46, 32.5), (40, 32.5), (36, 36), (33, 35.5), (34, 32), (30, 30)]
 
 # The bayou by cell rows under the water line: bands of dark water (░ in
 # blue), broken far off and closing up toward us, and between them the

@@ -51,15 +51,16 @@ WHEEL = (["▄████▄",
 WHEEL_INKS = {'t': DARK_GREY, 'h': (GREY, DARK_GREY), 's': (WHITE, GREY), 'g': GREY}
 # The cab's sloped windscreen and its rounded front, the hood's nose, by
 # cells: (col, row, glyph, fg, bg).
-CAB_CELLS = [(43, 6, ' ', BLACK, BLACK), (44, 6, '▄', YELLOW, BLACK), (43, 7, '▐', YELLOW, BLACK),
-             (44, 7, '█', YELLOW, BLACK), (45, 7, '█', YELLOW, BLACK), (46, 7, '▐', LIGHT_CYAN, CYAN),
+CAB_CELLS = [(43, 6, ' ', BLACK, BLACK), (44, 6, '▄', YELLOW, BLACK),
+             (43, 7, '▐', YELLOW, BLACK), (44, 7, '█', YELLOW, BLACK),
+             (45, 7, '█', YELLOW, BLACK), (46, 7, '▐', LIGHT_CYAN, CYAN),
              (47, 7, '█', WHITE, BLACK),
-             (44, 8, '█', YELLOW, BLACK), (45, 8, '▐', LIGHT_CYAN, CYAN), (46, 8, '█', LIGHT_CYAN, BLACK),
-             (47, 8, '█', LIGHT_CYAN, BLACK),
-             (44, 9, '▐', LIGHT_CYAN, CYAN), (45, 9, '█', LIGHT_CYAN, BLACK), (46, 9, '█', LIGHT_CYAN, BLACK),
-             (47, 9, '█', LIGHT_CYAN, BLACK),
-             (34, 9, ' ', BLACK, BLACK), (34, 10, '▐', YELLOW, BLACK), (34, 11, '▐', BROWN, BLACK),
-             (34, 12, '▀', BROWN, GREY)]
+             (44, 8, '█', YELLOW, BLACK), (45, 8, '▐', LIGHT_CYAN, CYAN),
+             (46, 8, '█', LIGHT_CYAN, BLACK), (47, 8, '█', LIGHT_CYAN, BLACK),
+             (44, 9, '▐', LIGHT_CYAN, CYAN), (45, 9, '█', LIGHT_CYAN, BLACK),
+             (46, 9, '█', LIGHT_CYAN, BLACK), (47, 9, '█', LIGHT_CYAN, BLACK),
+             (34, 9, ' ', BLACK, BLACK), (34, 10, '▐', YELLOW, BLACK),
+             (34, 11, '▐', BROWN, BLACK), (34, 12, '▀', BROWN, GREY)]
 # The truck's paint by cell row, down from the sun: yellow, yellow sinking
 # into the brown of its shadow.
 PAINT = {6: YELLOW, 7: YELLOW, 8: YELLOW, 9: YELLOW, 10: mix(YELLOW, BROWN, 3),
