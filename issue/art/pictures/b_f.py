@@ -4,8 +4,8 @@
 A bull alligator cruising the bayou by night, sunk to the eyes: the knob
 of his nostrils, his snout, the eye and the scutes of his back above the
 water, their tops lit by the full moon rising over the cypresses on the
-far shore; his body a dark shape under the water, legs spread, tail
-sweeping; ripples on the dark water and the moon's path breaking up toward
+far shore; his body green through the water, legs spread, tail
+sweeping; bands of dark water, a few ripples, and the moon's path breaking up toward
 us.  BYTE BAYOU over them in block letters standing out of the night
 toward the lower left, away from the moon.  The screen is written row by
 row; it ends on row 25, so the reader's newline scrolls it up a row and
@@ -39,27 +39,27 @@ HEAD = [
     "..LL..............LgyykggL....",
     ".LggLLLLLLLLLLLLLLgggggggggL..",
     "Lgggggggggggggggggggggggggggg.",
-    ".w..w...w...w...w..gggggggggg.",
+    "..w.....w.....w....gggggggggg.",
     "gggggggggggggggggggg..........",
 ]
 HEAD_AT = (6, HORIZON - 6)
 INKS = {'L': LIGHT_GREEN, 'g': GREEN, 'y': YELLOW, 'k': BLACK, 'w': WHITE}
 # The scutes of his back and tail breaking the water: (x, height).
 SCUTES = [(38, 2), (42, 2), (46, 1), (50, 1), (55, 1)]
-UNDER = mix(GREEN, BLACK, 1)
 # His body under the water, in pixels: neck, the spread legs, the tail.
-BODY = [(30, 28), (42, 28), (52, 28.5), (62, 29.5), (70, 31), (62, 31), (54, 31.5), (55, 35), (52, 35), (49, 32.5), (40, 32.5), (36, 36), (33, 35.5), (34, 32), (30, 30)]
+BODY = [(30, 28), (42, 28), (50, 28.5), (56, 29.5), (60, 31), (55, 31), (51, 31.5), (52, 35),
+        (49, 35), (46, 32.5), (40, 32.5), (36, 36), (33, 35.5), (34, 32), (30, 30)]
 
-# The ripples of the bayou, (pixel row, first column, last column), in
-# blue on the dark water, every other pixel row: short and broken far
-# off, longer toward us, none across the shape of him under the water;
-# one pale ripple where his snout parts the water.
-RIPPLES = [(26, 35, 61), (27, 22, 27),
-           (29, 6, 13), (29, 24, 28),
-           (31, 0, 8), (31, 18, 26), (31, 73, 78),
-           (33, 5, 17),
-           (35, 0, 10), (35, 20, 28), (35, 69, 76)]
-WAKE = [(27, 1, 4)]
+# The bayou by cell rows under the water line: bands of dark water (░ in
+# blue), broken far off and closing up toward us, and between them the
+# ripples catching the moon (▀ in light blue), short far off and longer
+# near; (row, [(first column, last column)]).  The gator's body lies in
+# the water under them all, green through the blue.
+BANDS = {14: [(8, 13), (18, 28)],
+         16: [(0, 33), (52, 58)],
+         18: [(0, 8), (14, 31), (58, 79)]}
+RIPPLES = {15: [(21, 24)], 17: [(6, 11), (69, 74)]}
+HORIZON_RIPPLE = (26, 35, 61)
 # The moon's path on the water, by pixel row: (offset from its middle,
 # length); it narrows and breaks up toward us, dimmer from DIM down.
 DIM = 31
@@ -75,14 +75,44 @@ def draw_sky(c):
 
 
 def draw_water(c):
-    c.polygon(smooth(BODY), UNDER)
-    for y, x0, x1 in RIPPLES:
-        c.rectangle((x0, y, x1 + 1, y + 1), BLUE)
-    for y, x0, x1 in WAKE:
-        c.rectangle((x0, y, x1 + 1, y + 1), LIGHT_BLUE)
+    y, x0, x1 = HORIZON_RIPPLE
+    c.rectangle((x0, y, x1 + 1, y + 1), BLUE)
     for y, strokes in PATH.items():
         for dx, length in strokes:
             c.rectangle((MOON_X + dx, y, MOON_X + dx + length, y + 1), YELLOW if y < DIM else BROWN)
+
+
+def clear(c, col, row):
+    """Whether nothing is painted on the cell yet."""
+    s = c.scale
+    return all(c.image.getpixel((col * s + s // 2, (2 * row + half) * s + s // 2)) == BLACK
+               for half in (0, 1))
+
+
+def draw_bayou(c):
+    """The water and the gator under it, cell by cell, over the fitted
+    picture wherever it is still night."""
+    body = c.mask().polygon(smooth(BODY))
+    s = c.scale
+
+    def under(col, row, half):
+        return body.image.getpixel((col * s + s // 2, (2 * row + half) * s + s // 2)) > 127
+
+    for row, strokes in RIPPLES.items():
+        for x0, x1 in strokes:
+            for col in range(x0, x1 + 1):
+                if clear(c, col, row):
+                    c.put(col, row, '▀', LIGHT_BLUE)
+    for row, strokes in BANDS.items():
+        for x0, x1 in strokes:
+            for col in range(x0, x1 + 1):
+                if clear(c, col, row):
+                    c.put(col, row, '░', BLUE)
+    for row in range(14, 19):
+        for col in range(28, 62):
+            top, bottom = under(col, row, 0), under(col, row, 1)
+            if top and bottom:
+                c.put(col, row, '░', GREEN, BLUE)
 
 
 def draw_gator(c):
@@ -97,6 +127,7 @@ def draw():
     draw_sky(c)
     draw_water(c)
     draw_gator(c)
+    draw_bayou(c)
     font = fonts.load('ads_bayou_block')
     text = 'BYTE BAYOU'
     x = (81 - font.width(text, 2)) // 2

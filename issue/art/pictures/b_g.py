@@ -16,78 +16,73 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from toolkit import fonts  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
 from toolkit.colours import (BLACK, BROWN, CYAN, DARK_GREY, GREEN, GREY,  # noqa: E402
-                             LIGHT_CYAN, LIGHT_GREEN, LIGHT_MAGENTA, LIGHT_RED, MAGENTA, RED, WHITE,
+                             LIGHT_CYAN, LIGHT_GREEN, LIGHT_RED, MAGENTA, RED, WHITE,
                              YELLOW)
-from toolkit.paint import Ramp, mix  # noqa: E402
+from toolkit.paint import Linear, Ramp, mix  # noqa: E402
 from toolkit.picture import Picture, drawn_row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
 PICTURE = Picture('b/g.ans', Sauce('Northern Lights Online', 'Aurelian', 'Prism Arts', '19920612'))
 
-SKY_ROWS = 7
 
-
-# Curtains of light hang from the top of the sky, the nearest last: (first
-# column, last column, hem line, its phase, its brightness): each hem
-# rises and falls as the curtain folds, never straight; a faint far one
-# shows under the two near ones.
-CURTAINS = [(22, 58, 10.0, 4.0, 0.55), (13, 47, 7.6, 0.4, 1.0), (35, 69, 9.4, 2.3, 1.0)]
+# Three curtains of light hang from the top of the sky, with night
+# between them: (first column, last column, hem line in half-block
+# pixels, its swing, its phase, whether its folds reach the top in
+# magenta).  Each hem is one bright line that rises and falls a half
+# row at a time; above it the light fades ▓ ▒ ░ into the dark, the
+# folds reaching higher than the sheet between them.
+CURTAINS = [(12, 29, (11.5, 7.0), 1.0, 0.3, True), (35, 49, (8.0, 9.5), 1.4, 2.1, False),
+            (55, 69, (6.5, 11.5), 1.0, 4.0, True)]
 HEM = LIGHT_GREEN
-RAYS = Ramp(BLACK, GREEN, LIGHT_GREEN)
-TIPS = mix(LIGHT_MAGENTA, MAGENTA, 1)
+GLOW = GREEN
+TIP = MAGENTA
+# The light above each column of the hem, from the hem up: the folds
+# climb highest, the sheet between them fades soonest.
+RAYS = ('▒░', '▓▒░░', '▓▒▒░░░', '▒░', '▓░░', '▓▒░░░', '▒░░')
 
 
-def hem(curtain, x):
-    """The curtain's lower edge at x, in half-block pixels."""
-    first, last, line, phase, light = curtain
-    return (line + 2.2 * math.sin(2 * math.pi * x / 21 + phase)
-            + 1.0 * math.sin(2 * math.pi * x / 8.5 + 2 * phase))
+def hem_line(curtain):
+    """The hem's half-block row at each column of the curtain: a slanting
+    line that swings gently and never moves more than one pixel from one
+    column to the next; the last columns draw up into the dark."""
+    first, last, (left, right), swing, phase, _ = curtain
+    hems, previous = {}, None
+    for x in range(first, last + 1):
+        along = (x - first) / (last - first)
+        lift = 1 if min(x - first, last - x) == 0 else 0
+        y = round(left + (right - left) * along
+                  + swing * math.sin(2 * math.pi * (x - first) / 14 + phase) - lift)
+        if previous is not None:
+            y = max(previous - 1, min(previous + 1, y))
+        hems[x] = previous = y
+    return hems
 
 
-def folds(x, phase):
-    """How bright the curtain is across: bright bands where it folds back
-    on itself."""
-    return max(0.0, math.cos(2 * math.pi * x / 11 + phase + 0.5 * math.sin(x / 5))) ** 2
-
-
-def reach(curtain, x):
-    """1 inside the curtain, fading to 0 over its last four columns, so a
-    gap of night stays between the lights and the spruces."""
-    first, last = curtain[:2]
-    return max(0.0, min(1.0, (x - first) / 4, (last - x) / 4))
-
-
-def rays(x):
-    """Each column a little brighter or dimmer than its neighbours, so
-    that the light hangs in vertical streaks."""
-    return (0.65, 1.0, 0.8, 1.2, 0.7, 1.1)[int(x) % 6]
-
-
-def aurora(x, y):
-    """The ink at pixel (x, y): the nearer curtain over the farther, each
-    brightest at its hem and fading up to the top of the sky, magenta
-    where its folds reach the top; black sky below the hems."""
-    for curtain in reversed(CURTAINS):
-        edge = reach(curtain, x)
-        low = hem(curtain, x)
-        if edge <= 0 or y > low:
-            continue
-        light = curtain[4]
-        if low - y < 1 and edge > 0.3:
-            return HEM if light == 1 else GREEN
-        if low - y < 2 and edge > 0.6 and light == 1:
-            return GREEN                             # the hem's glow just above it
-        fold = folds(x, curtain[3])
-        t = y / low                                  # 0 at the top, 1 at the hem
-        if t < 0.1 and fold > 0.4 and edge > 0.7 and light == 1:
-            return TIPS
-        return RAYS.tone(light * edge * (0.4 + 0.5 * fold) * (0.3 + 0.7 * t) * rays(x))
-    return BLACK
+def aurora_cells():
+    """Cells of the aurora: {(col, row): (ch, fg, bg)}."""
+    cells = {}
+    for curtain in CURTAINS:
+        first, last, tips = curtain[0], curtain[1], curtain[5]
+        for x, y in hem_line(curtain).items():
+            row = y // 2
+            if y % 2:
+                cells[x, row] = ('▄', HEM, GLOW)    # the glow just above the hem
+            else:
+                cells[x, row] = ('▀', HEM, BLACK)
+            edge = min(x - first, last - x)
+            ray = RAYS[(x - first) % len(RAYS)][:2 + edge]
+            for step, shade in enumerate(ray):
+                up = row - 1 - step
+                if up < 0:
+                    break
+                colour = TIP if tips and up == 0 and shade == '░' else GLOW
+                cells[x, up] = (shade, colour, BLACK)
+    return cells
 
 
 def draw_sky(c):
-    sky = c.mask().rectangle((0, 0, 80, 2 * SKY_ROWS))
-    c.fill(sky, aurora)
+    for (col, row), (ch, fg, bg) in aurora_cells().items():
+        c.put(col, row, ch, fg, bg)
 
 
 # Sigrid's team, running left across the snow: four huskies, black
@@ -96,35 +91,35 @@ def draw_sky(c):
 # runners in her red parka (R, lit r).  '.' is nothing.
 DOGS = [
     (0, [".k.........",     # the lead dog, stretched out
-         "kdk......d.",
-         "wdkkkkkkdd.",
-         ".hdddddddd.",
-         "..dddddddd.",
-         "..d.....d..",
+         "kdk......k.",
+         "wddkkkkkk.k",
+         ".whddddddkd",
+         "..wdddddd..",
+         "..d.....dd.",
          ".d.......d.",
          "d.........d"]),
     (-1, ["..k........",    # legs gathered under him, at the top of his bound
-          ".kdk.....dd",
-          "wddkkkkkkd.",
-          "..hddddddd.",
-          "...dddddd..",
-          "...d...d...",
+          ".kdk.....kk",
+          "wddkkkkkkdk",
+          ".wwhdddddd.",
+          "..wddddddd.",
+          "...d...dd..",
           "...d..d....",
           "..d....d..."]),
     (0, ["...........",     # head down, pulling hard, legs mid-stride
-         ".k.......d.",
-         "kdkkkkkkdd.",
-         "wdhddddddd.",
-         "..dddddddd.",
+         ".k.......k.",
+         "kdkkkkkkk.k",
+         "wdhddddddkd",
+         ".wddddddd..",
          "..d.....d..",
-         "..d....d...",
+         "..d....dd..",
          ".d....d...."]),
     (0, ["..k........",     # Loki, the wheel dog, hind legs driving
-         ".kdk.....d.",
-         "wddkkkkkkdd",
-         "..hddddddd.",
-         "...dddddd..",
-         "...d....d..",
+         ".kdk......k",
+         "wddkkkkkkkk",
+         ".wwhddddddd",
+         "...wdddddd.",
+         "...d....dd.",
          "...d.....d.",
          "..d.......d"]),
 ]
@@ -169,7 +164,14 @@ SPRUCES = [(0, 7), (4, 5), (72, 6), (75, 8)]      # (x, top) in half-block pixel
 STARS = [(30, 0, '.'), (41, 2, '∙'), (53, 1, '.'), (66, 0, '.'), (22, 3, '∙'), (9, 1, '.'),
          (47, 0, '.'), (61, 3, '∙'), (76, 1, '.'), (2, 0, '∙'), (13, 2, '.'), (6, 2, '.'),
          (70, 0, '∙'), (79, 3, '.'), (35, 1, '.'), (17, 0, '.'), (11, 5, '.'), (71, 4, '∙'),
-         (41, 6, '.')]
+         (41, 6, '.'),
+         (32, 3, '.'), (52, 5, '∙'), (33, 6, '.'), (51, 1, '.'), (27, 6, '.'), (62, 6, '.'),
+         (8, 4, '.'), (44, 0, '∙'), (58, 1, '.'), (74, 3, '.'), (25, 0, '.'), (3, 5, '.'),
+         (38, 5, '.'), (15, 6, '.'), (68, 6, '∙'), (48, 1, '.'),
+         (20, 6, '∙'), (56, 6, '.'), (64, 5, '.'), (1, 3, '.'), (78, 5, '.'), (36, 3, '∙'),
+         (10, 6, '.'), (70, 2, '.'),
+         (31, 0, '∙'), (54, 3, '.'), (12, 0, '.'), (28, 1, '.'), (50, 6, '.'), (7, 6, '.'),
+         (32, 1, '.'), (53, 4, '∙'), (5, 1, '.')]
 
 
 def draw_woods(c):
@@ -198,12 +200,18 @@ FACTS = [('Sysop.. ', 'Sigrid Halvorsen and Loki the husky', WHITE),
 def draw():
     c = Canvas()
     draw_sky(c)
-    c.rectangle((0, HORIZON, 80, 24), WHITE)      # the snowfield, lit by the sky
+    c.rectangle((0, HORIZON, 80, 24), WHITE)      # the snowfield, lit by the sky,
+    far = c.mask().rectangle((0, HORIZON, 80, HORIZON + 4))
+    c.fill(far, Linear(Ramp(GREY, WHITE), (0, HORIZON), (0, HORIZON + 4)))   # greyer far off
+    for first, last, *_ in CURTAINS:                 # and green where the curtains glow on it
+        c.rectangle((first + 2, HORIZON, last - 1, HORIZON + 2), mix(GREEN, GREY, 1))
+        c.rectangle((first + 6, HORIZON, last - 5, HORIZON + 2), mix(GREEN, GREY, 2))
     c.polygon(DRIFT, GREY)                         # and the near drift in its own shade
     for y, x0, x1 in TRACKS:                       # the runners' tracks behind the sled
         c.rectangle((x0, y, x1, y + 1), DARK_GREY)
+    sky = aurora_cells()
     for x, y, ch in STARS:
-        if c.image.getpixel((x * c.scale + 1, y * 2 * c.scale + 1)) == BLACK:
+        if (x, y) not in sky and c.image.getpixel((x * c.scale + 1, y * 2 * c.scale + 1)) == BLACK:
             c.put(x, y, ch, GREY)
     draw_woods(c)
     for x, (lift, dog) in zip(DOG_AT, DOGS):        # their shadows on the snow

@@ -36,17 +36,31 @@ WINDSHIELD = [(44, 19), (44, 16), (46, 14), (48, 14), (48, 19)]
 SIDE_WINDOW = (49, 14, 52, 19)
 BOX = (54, 16, 76, 25)
 LOAD = [(54, 16.5), (57, 13.6), (62, 11.6), (67, 11.2), (72, 12.6), (75.5, 15), (76, 16.5)]
-FRAME = (34, 25, 76, 27)
+FRAME = (34, 25, 76, 26)
 TAILGATE = (76, 15, 77, 26)
-WHEELS = [(41, 28), (67, 28)]
-WHEEL = ["..dddd..",        # the tire (d), the rim of the wheel (g)
-         ".dddddd.",
-         "ddggggdd",
-         "ddgddgdd",
-         "ddgddgdd",
-         "ddggggdd",
-         ".dddddd.",
-         "..dddd.."]
+WHEELS = [37, 62, 68]     # the first column of each wheel, in cells
+WHEEL_ROW = 13
+# A wheel, three cells high and six wide, round: the tire (t) in dark
+# grey, the hub (h) grey with the sun on its upper left (s).
+WHEEL = (["▄████▄",
+          "█▐▀█▌█",
+          "▀████▀"],
+         ["tttttt",
+          "thsght",
+          "tttttt"])
+WHEEL_INKS = {'t': DARK_GREY, 'h': (GREY, DARK_GREY), 's': (WHITE, GREY), 'g': GREY}
+# The cab's sloped windscreen and its rounded front, the hood's nose, by
+# cells: (col, row, glyph, fg, bg).
+CAB_CELLS = [(43, 6, ' ', BLACK, BLACK), (44, 6, '▄', YELLOW, BLACK),
+             (43, 7, '▐', YELLOW, BLACK), (44, 7, '█', YELLOW, BLACK),
+             (45, 7, '█', YELLOW, BLACK), (46, 7, '▐', LIGHT_CYAN, CYAN),
+             (47, 7, '█', WHITE, BLACK),
+             (44, 8, '█', YELLOW, BLACK), (45, 8, '▐', LIGHT_CYAN, CYAN),
+             (46, 8, '█', LIGHT_CYAN, BLACK), (47, 8, '█', LIGHT_CYAN, BLACK),
+             (44, 9, '▐', LIGHT_CYAN, CYAN), (45, 9, '█', LIGHT_CYAN, BLACK),
+             (46, 9, '█', LIGHT_CYAN, BLACK), (47, 9, '█', LIGHT_CYAN, BLACK),
+             (34, 9, ' ', BLACK, BLACK), (34, 10, '▐', YELLOW, BLACK),
+             (34, 11, '▐', BROWN, BLACK), (34, 12, '▀', BROWN, GREY)]
 # The truck's paint by cell row, down from the sun: yellow, yellow sinking
 # into the brown of its shadow.
 PAINT = {6: YELLOW, 7: YELLOW, 8: YELLOW, 9: YELLOW, 10: mix(YELLOW, BROWN, 3),
@@ -116,8 +130,11 @@ def draw_truck(c):
     c.fill(c.mask().rectangle(TAILGATE), paint)
     c.rectangle((TAILGATE[0], TAILGATE[1], TAILGATE[2], TAILGATE[1] + 1), YELLOW)
     c.pixel(45, 15, WHITE)                                      # the sun on the windscreen
-    for x, y in WHEELS:
-        c.sprite(x - 4, y - 4, WHEEL, {'d': DARK_GREY, 'g': GREY})
+    glyphs, inks = WHEEL
+    for col in WHEELS:
+        c.cell_sprite(col, WHEEL_ROW, glyphs, inks, WHEEL_INKS)
+    for col, row, ch, fg, bg in CAB_CELLS:
+        c.put(col, row, ch, fg, bg)
 
 
 # The yard, row 16: packed brown earth, lit, and dark under the pile's
@@ -138,7 +155,7 @@ def draw():
     draw_pile(c)
     draw_truck(c)
     draw_ground(c)
-    c.put(34, 10, '■', YELLOW, BROWN)                          # the headlight
+    c.put(35, 10, '■', YELLOW, BROWN)                          # the headlight
     c.put(49, 5, '▄', YELLOW, BLACK, True)                      # the beacon on the cab, flashing
     font = fonts.load('gravel')
     x = 80 - 2 - font.width('GRAVEL PIT')
