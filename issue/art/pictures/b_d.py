@@ -179,7 +179,7 @@ def glints(c):
 
 
 # Where the gold catches the light hardest.
-GLINTS = [(47, 22), (42, 23), (33, 24), (27, 23), (54, 22)]
+GLINTS = [(47, 22), (42, 23), (33, 24), (31, 23), (54, 22)]
 # Gems from the crown's setting, loose in the gold.
 GEMS = [(38, 24), (51, 23), (62, 24)]
 # A sword driven into the heap, hilt up, its blade catching the light.
