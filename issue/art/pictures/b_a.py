@@ -67,8 +67,8 @@ ANCHOR = [
     "............rd...........",
     "............Rd...........",
     "............Rd...........",
-    ".W..........qd.........d.",
-    ".W..........qd.........d.",
+    ".W..........qd.........W.",
+    "WW..........qd.........WW",
     "Wgd.........gd........ggd",
     "Wgd.........gd........ggd",
     "Wggd........gd.......gggd",
@@ -100,24 +100,28 @@ RUST = [(6, 3, 'R'), (6, 4, 'r'), (14, 3, 'R'), (14, 4, 'r'), (28, 3, 'R'), (28,
         (42, 9, 'R'), (42, 10, 'r')]
 
 
-# The sea at night, pixel by pixel from SEA_AT: a surface of uneven swells
-# (L their lit crests, b the water), streaks of light in the first fathom, then the deep fading through v to black, so
-# that the screen's last row, and its last cell that is never written, are
-# the night's own colour.
-# F is foam where the shank breaks the surface.
+# The sea at night, pixel by pixel from SEA_AT.  Its first row is the
+# crest line, runs of a cell each: ^ a crest whose lit top stands high, _
+# one whose light lies low in the swell, - the water between, c the
+# brightest glint, f foam where the shank breaks the surface.  Under it the
+# first fathom, broken by a few lit ripples (R), then the deep fading to
+# black, so that the screen's last row is the night's own colour.
+CREST = [('^', 3), ('_', 2), ('-', 1), ('^', 5), ('c', 1), ('_', 3), ('-', 2), ('_', 2),
+         ('^', 2), ('-', 3), ('^', 5), ('_', 4), ('-', 1), ('^', 2), ('c', 1), ('^', 1),
+         ('_', 2), ('-', 2), ('_', 5), ('^', 3), ('-', 2), ('^', 4), ('_', 3), ('^', 2),
+         ('-', 1), ('^', 2), ('f', 2), ('-', 2), ('f', 2), ('^', 2), ('_', 3), ('-', 1),
+         ('^', 4)]
+CREST_PIXELS = {'^': 'Lb', '_': 'bL', '-': 'bb', 'c': 'Cb', 'f': 'Fb'}
+RIPPLES = ("...RRR...........RR...........RRRR..........R.........RR...."
+           "....................")
 SEA_AT = (0, 42)
-SEA = [
-    "LLLLbb......bbLLLLLbbbbbbbbbbbbLLLLLLbbb.......bbbbbbbbbbbbbbbbbbFFFFbbbbbbbbbbb",
-    "bbbbbbLLLLLLbbbbbbbbbbLLLLLLbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-    "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-    "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-    "vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv",
-    "vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv",
-]
-SEA_INKS = {'b': BLUE, 'L': LIGHT_BLUE, 'F': WHITE, 'v': mix(BLUE, BLACK, 1)}
-# The anchor below the surface: its iron seen through the water, and in the
-# deep it is lost in the dark.
-WATER_LINE = 43
+SEA = (
+    [''.join(CREST_PIXELS[k][i] * n for k, n in CREST) for i in range(2)]
+    + [RIPPLES.replace('.', 'b').replace('R', 'L'), 'b' * 80, 'v' * 80, 'v' * 80])
+SEA_INKS = {'b': BLUE, 'L': LIGHT_BLUE, 'C': LIGHT_CYAN, 'F': WHITE, 'v': mix(BLUE, BLACK, 2)}
+# The anchor below the surface, from the crest line down: its iron seen
+# through the water, and in the deep it is lost in the dark.
+WATER_LINE = 42
 UNDER_INKS = {k: mix(DARK_GREY, BLUE, 2) for k in 'Wgd'}
 DEEP_LINE = 46
 
@@ -127,6 +131,11 @@ def sea(c):
     x, y = ANCHOR_AT
     c.sprite(x, y, ANCHOR[:WATER_LINE - y], INKS)
     c.sprite(x, WATER_LINE, ANCHOR[WATER_LINE - y:DEEP_LINE - y], UNDER_INKS)
+
+
+# Half cells that round the lit left arm's outer edge where it steps in
+# toward the crown: (column, row, character, fg, bg).
+ARM_EDGES = [(54, 18, '▐', GREY, BLACK), (55, 20, '▐', GREY, BLACK)]
 
 
 # The words, where they stand: (column, row, runs of text and colour).
@@ -149,6 +158,8 @@ def draw():
     fonts.keyed(c, font, 'ANCHOR', 1, 7, IRON)
     for col, row, key in RUST:
         c.put(col, row, *IRON[key])
+    for col, row, ch, fg, bg in ARM_EDGES:
+        c.put(col, row, ch, fg, bg)
     for col, row, runs in LOG:
         c.runs(col, row, runs)
     return c

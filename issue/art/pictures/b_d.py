@@ -23,7 +23,7 @@ PICTURE = Picture('b/d.ans', Sauce("The Dragon's Hoard", 'Sable', 'Lumen', '1992
 # The dragon and its gold, pixel by pixel (a column and half a row each),
 # lit from the upper left: L light red on the lit side, s light red over red
 # between, R red in shadow and the outline; Y yellow on the brow, the horns
-# and the spade of the tail, k black for the eye's slit, the nostril and the
+# and the crown, k black for the eye's slit, the nostril and the
 # throat, W white for the teeth and claws; b brown and h gold over brown for
 # the belly plates and the gold's depths, c cyan for jewels, G grey.
 INKS = {'R': RED, 's': mix(LIGHT_RED, RED, 2), 'L': LIGHT_RED, 'Y': YELLOW, 'k': BLACK,
@@ -95,7 +95,9 @@ SHADE = 86
 
 
 # The neck coming down from behind the jaws, its belly plates in brown and
-# gold; the body couched on the heap, a forefoot gripping the gold.
+# gold; the body couched on the heap, its lower edge a clean line of red,
+# the near forefoot's talons sunk in the gold at the chest, and the far
+# foreleg coming down out of the body to grip it in three white talons.
 BODY_AT = (52, 30)
 BODY = [
     ".....hLLLLLssRR.............",
@@ -108,30 +110,37 @@ BODY = [
     "........bLLLLssRssLLLLLLLLLL",
     ".......hhssssssRRssssssssLLL",
     ".......hhssssssRRssssssssLLL",
-    "...LLLLbbRRRRRRRRRsssssssssR",
-    "..LLLLLLbRRRRRRRRRsssssssssR",
-    ".WLWLWRRRRhhbbhhbbRRRRRRRRRR",
-    ".W.W.WRRRRhhbbhhbbRRRRRRRRRR",
+    "...LLLLbRLLssRRRRRsssssssssR",
+    "..LLLLLLRLLssRRRRRsssssssssR",
+    "..LLLLLLRLLssRRRRRRRRRRRRRRR",
+    "...LLsssRLLssRRRRRRRRRRRRRRR",
+    "...RLRsRRLLssRRRRRRRRRRRRRRR",
+    "...W.W.WRLLssR..............",
+    ".......RLLRRRRR.............",
+    ".......W..W...W.............",
+    "......W...W....W............",
 ]
 
 
 def hoard(c):
     """The gold heaped under the dragon, low on the left and high under its
-    head: coins in courses, each a disc with its face on top and its rim
-    under it, lit yellow along the crest, going brown, then red, then dark
-    as the heap goes down into its depths and into the dragon's shadow."""
+    head: coins in courses three pixels deep, each a disc four columns wide,
+    its face lit on top (rounded by its two dark corners) and its rim under
+    it, each course shifted against the one above; lit yellow along the
+    crest, going brown, then red, then dark as the heap goes down into its
+    depths and into the dragon's shadow."""
     mound = c.mask().polygon(smooth(MOUND, closed=False) + [(80, 50), (18, 50)])
     mound.cut(c.mask().rectangle((79, 48, 80, 50)))      # the last cell stays unwritten
 
     def coin(x, y):
         col, py = int(x), int(y)
-        depth = py - crest(x) + max(0.0, x - 58) / 4
-        level = min(max(int(depth // 3), 0), len(GOLD) - 1)
-        course = COURSES[(py // 2) % len(COURSES)]
-        face, rim = GOLD[level]
-        if course[col % len(course)] == '.':
-            return rim if depth < 2 else GOLD[min(level + 1, len(GOLD) - 1)][1]
-        return face if py % 2 == 0 or depth < 1 else rim
+        depth = py - crest(x) + max(0.0, x - 58) / 8
+        face, rim, dark = GOLD[min(max(int(depth // 3), 0), len(GOLD) - 1)]
+        course, line = divmod(py, 3)
+        across = (col + COURSE_SHIFT[course % len(COURSE_SHIFT)]) % 4
+        if line == 0:
+            return face if across in (1, 2) else dark
+        return face if line == 1 else rim
     c.fill(mound, coin)
 
 
@@ -143,13 +152,13 @@ def crest(x):
     return MOUND[-1][1]
 
 
-# The heap's crest, left to right; the courses of coins, a row each (o a
-# coin's face, . the dark between two coins), of lengths that never repeat
-# together; the face and rim of a coin from the crest down.
+# The heap's crest, left to right; how far each course of coins is shifted
+# against the column grid, never the same twice running; the face, rim and
+# the dark between coins from the crest down.
 MOUND = [(18, 50), (23, 47.6), (30, 45.6), (40, 44.6), (46, 43.4), (52, 42), (58, 40.6),
          (66, 40), (74, 40.4), (80, 41)]
-COURSES = ['ooo.oo.oooo.', 'o.ooo.oo.ooo.', 'oo.oooo.ooo.o', '.ooo.oo.oooo.oo']
-GOLD = [(YELLOW, BROWN), (YELLOW, BROWN), (BROWN, RED), (BROWN, RED), (RED, BLACK)]
+COURSE_SHIFT = [0, 2, 3, 1, 2, 0, 1, 3]
+GOLD = [(YELLOW, BROWN, RED), (YELLOW, BROWN, RED), (BROWN, RED, RED), (RED, BLACK, BLACK)]
 
 
 def scatter(c):
@@ -158,7 +167,8 @@ def scatter(c):
         c.put(col, 24, '▄', colour)
 
 
-LOOSE = [(2, BROWN), (6, YELLOW), (7, BROWN), (11, YELLOW), (15, BROWN), (16, YELLOW)]
+LOOSE = [(2, BROWN), (4, YELLOW), (6, YELLOW), (7, BROWN), (11, YELLOW), (13, BROWN),
+         (15, BROWN), (16, YELLOW)]
 
 
 def glints(c):
@@ -169,21 +179,9 @@ def glints(c):
 
 
 # Where the gold catches the light hardest.
-GLINTS = [(47, 22), (42, 23), (33, 24), (56, 21)]
+GLINTS = [(47, 22), (42, 23), (33, 24), (31, 23), (54, 22)]
 # Gems from the crown's setting, loose in the gold.
 GEMS = [(38, 24), (51, 23), (62, 24)]
-# The tail, out from under the body and along the front of the heap to its
-# spade.
-TAIL_AT = (54, 42)
-TAIL = [
-    "........................LL",
-    "....................LLLLRR",
-    "..............LLLLLLLRRRR.",
-    ".LL....LLLLLLLLRRRRRRRR...",
-    "LLLLLLLLRRRRRRRR..........",
-    ".LRRRRR...................",
-    "..R.......................",
-]
 # A sword driven into the heap, hilt up, its blade catching the light.
 SWORD_AT = (40, 42)
 SWORD = [
@@ -196,9 +194,7 @@ SWORD = [
     "..WG.",
     "..WG.",
 ]
-# Stacks of coins on the heap, and what is left of a knight who came for
-# them.
-STACKS = [(60, 38, 2)]     # x, top y, coins high
+# What is left of a knight who came for the gold.
 SKULL_AT = (25, 46)
 SKULL = [
     ".WWW.",
@@ -284,13 +280,9 @@ def draw():
     wing(c)
     c.sprite(*BODY_AT, BODY, INKS)
     c.sprite(*HEAD_AT, HEAD, INKS)
-    c.sprite(*TAIL_AT, TAIL, INKS)
     c.sprite(*SWORD_AT, SWORD, INKS)
     c.sprite(*SKULL_AT, SKULL, INKS)
     c.sprite(*GOBLET_AT, GOBLET, INKS)
-    for x, y, high in STACKS:
-        for i in range(high):
-            c.sprite(x, y + 2 * i, ['YY', 'bb'], INKS)
     scatter(c)
     glints(c)
     font = fonts.load('ads_hoard')
