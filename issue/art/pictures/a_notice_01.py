@@ -47,7 +47,14 @@ WANTED = [('Articles', 'board profiles, how-tos,'), ('', 'modem war stories, opi
 # costs no colour change: the page's words leave the lettering few bytes.
 DIAL_BANDS = (WHITE, LIGHT_CYAN, mix(LIGHT_CYAN, BLUE, 3), LIGHT_BLUE, LIGHT_BLUE)
 PAPER_BANDS = (WHITE, WHITE, GREY, mix(GREY, BLUE, 3), DARK_GREY)
-LOGO_AT = (6, 2)
+# The R's leg finished by hand: under the bowl the crotch stays black, and
+# the leg steps down and out a pixel a row, its blue shadow below and right
+# (columns from the R's stem, rows from its bowl's foot).
+R_LEG = [(2, 0, '▀', GREY, BLACK), (3, 0, '▀', GREY, BLACK), (4, 0, '█', GREY, BLUE),
+         (5, 0, '▄', GREY, BLUE), (6, 0, '▀', BLUE, BLACK),
+         (3, 1, ' ', BLACK, BLACK), (4, 1, ' ', BLACK, BLACK), (5, 1, '▀', DARK_GREY, BLUE),
+         (6, 1, '▀', DARK_GREY, BLUE), (7, 1, '▄', BLUE, BLACK)]
+LOGO_AT = (6, 4)                     # a black row between it and the header
 
 
 def stroke_tops_under_corners(word, x, y):
@@ -72,33 +79,37 @@ def lettering(c):
     for px, py in stroke_tops_under_corners('DiAL', x, y) + stroke_tops_under_corners(
             'PAPER', paper, y):
         c.pixel(px + 1, py + 1, BLACK)
+    r = paper + fonts.load('house').width('PAPE', house.GAP) + house.GAP
+    row = (y + 6) // 2     # the cell row of the R's bowl foot and its leg's start
+    for col, dy, ch, fg, bg in R_LEG:
+        c.put(r + col, row + dy, ch, fg, bg)
 
 
 def draw():
     c = Canvas()
     c.text(2, 0, 'Announcements ■ DialPaper Magazine ■ Volume 2, Number 6 ■ June 1992', CYAN)
     c.text(73, 0, 'mica/cu', CYAN)
-    c.text(1, 1, 'WHAT', YELLOW)
-    c.text(1, 2, '─' * 4, BLUE)            # under WHAT, as IS FOR has its rule
+    c.text(1, 2, 'WHAT', YELLOW)
+    c.text(1, 3, '─' * 4, BLUE)            # under WHAT, as IS FOR has its rule
     lettering(c)
-    c.runs(54, 6, [('─' * 18 + ' ', BLUE), ('IS FOR', YELLOW)])   # from the last P's stem
+    c.runs(54, 7, [('─' * 18 + ' ', BLUE), ('IS FOR', YELLOW)])   # from the last P's stem
     for i, runs in enumerate(PURPOSE):
-        c.runs(5, 7 + i, runs)
-    c.text(4, 14, 'WRITE FOR US', YELLOW)
-    c.text(45, 14, 'HOW TO SEND IT', YELLOW)
+        c.runs(5, 8 + i, runs)
+    c.text(4, 15, 'WRITE FOR US', YELLOW)
+    c.text(45, 15, 'HOW TO SEND IT', YELLOW)
     for i, (kind, what) in enumerate(WANTED):
         if kind:
-            c.text(4, 15 + i, "■ " + kind, WHITE)
-        c.text(15, 15 + i, what, GREY)
-    c.text(4, 22, 'Plain text, 78 columns or fewer.', CYAN)
-    c.text(45, 15, 'BY MODEM', YELLOW)
-    c.runs(45, 16, [('Upload to ', GREY), ('The Paper Route BBS', LIGHT_CYAN)])
-    c.text(45, 17, '555-0142 or 555-0143, file', GREY)
-    c.text(45, 18, 'area 9 "Submissions".', GREY)
-    c.runs(45, 19, [('BY MAIL ', YELLOW), ('(disks or paper)', GREY)])
-    c.text(45, 20, 'DialPaper Magazine', GREY)
-    c.text(45, 21, 'P.O. Box 1192, Larkspur Bend', GREY)
-    c.runs(55, 22, [('Marla Venn, ', CYAN), ('editor', LIGHT_CYAN)])
+            c.text(4, 16 + i, "■ " + kind, WHITE)
+        c.text(15, 16 + i, what, GREY)
+    c.text(4, 23, 'Plain text, 78 columns or fewer.', CYAN)
+    c.text(45, 16, 'BY MODEM', YELLOW)
+    c.runs(45, 17, [('Upload to ', GREY), ('The Paper Route BBS', LIGHT_CYAN)])
+    c.text(45, 18, '555-0142 or 555-0143, file', GREY)
+    c.text(45, 19, 'area 9 "Submissions".', GREY)
+    c.runs(45, 20, [('BY MAIL ', YELLOW), ('(disks or paper)', GREY)])
+    c.text(45, 21, 'DialPaper Magazine', GREY)
+    c.text(45, 22, 'P.O. Box 1192, Larkspur Bend', GREY)
+    c.runs(55, 23, [('Marla Venn, ', CYAN), ('editor', LIGHT_CYAN)])
     return c
 
 

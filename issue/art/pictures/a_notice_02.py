@@ -32,11 +32,13 @@ QUESTIONS = ['How long have you been calling?', 'What speed is your modem?',
              'Do you run a board, or want to?', 'What should DialPaper cover?']
 # The clipboard: its board (columns and rows, inclusive), the sheet on it
 # and the clip over the sheet's head (its columns).  The light comes from
-# the upper left: the board's top and left edges catch it, its right edge
-# turns away into shade; the sheet and the clip's jaw throw a dark grey
-# shadow down and to the right on the board and the sheet.  The questions
-# are in brown ink on the grey sheet.
-BOARD = (2, 6, 40, 17)
+# the upper left: the board's top edge catches it in yellow and its left
+# edge in a pale line; the sheet throws its shadow a cell right and half a
+# row down on the board, the clip's jaw a dark grey one on the sheet.  The
+# board's margins are even: two cells at the sides, as much at the bottom
+# (the shadow, then the board's edge).  The questions are in brown ink on
+# the grey sheet.
+BOARD = (2, 6, 40, 18)
 SHEET = (4, 7, 38, 16)
 CLIP = (19, 29)
 GAP = 2                   # between CENSUS's letters: room for the shadow
@@ -45,18 +47,22 @@ GAP = 2                   # between CENSUS's letters: room for the shadow
 def clipboard(c):
     left, top, right, bottom = BOARD
     sl, st, sr, sb = SHEET
-    c.put(left, top, '▄', BROWN)
+    # the top edge catches the light, round the corner into the left edge
+    c.put(left, top, '▄', YELLOW)
     c.text(left + 1, top, '▀' * (right - left - 1), YELLOW, BROWN)
     c.put(right, top, '▄', BROWN)
-    # a row of board and sheet in one pair of colours, brown on grey; the
-    # sheet's shadow, half a column of black, and the board's solid right
-    # edge in another, black on brown
+    # each row of board and sheet in as few colour pairs as it can: the lit
+    # edge on the board, the sheet in brown on grey, its shadow on the board
+    # in brown on black, a dim board rather than a slot cut into it
     for row in range(top + 1, bottom):
-        c.text(left, row, '██' + ' ' * (sr - sl + 1), BROWN, GREY)
-        c.text(sr + 1, row, ('▌' if row > st else ' ') + ' ', BLACK, BROWN)
-    c.put(left, bottom, '▀', BROWN)
-    c.text(left + 1, bottom, '██' + '▄' * (sr - sl + 1), BROWN)
-    c.put(right, bottom, '▀', BROWN)
+        c.text(left, row, '▌ ', GREY, BROWN)
+        if row < bottom - 1:
+            c.text(left + 2, row, ' ' * (sr - sl + 1), BROWN, GREY)
+        else:
+            c.put(left + 2, row, '█', BROWN)
+            c.text(sl + 1, row, '▒' * (sr - sl + 1), BROWN)
+        c.text(sr + 1, row, '▒█' if row > st else '██', BROWN)
+    c.text(left + 1, bottom, '▀' * (right - left - 1), BROWN)      # corners rounded
     c0, c1 = CLIP
     # the clip: a ring, open in the middle, on a plate lit along its top
     # with its foot in shadow on the sheet
@@ -104,7 +110,7 @@ def draw():
     c.text(61, 2, 'be counted', YELLOW)
     c.text(61, 3, '(but not by name)', GREEN)
     clipboard(c)
-    right = 44
+    right = 43
     c.text(right, 6, 'WHY COUNT?', LIGHT_GREEN)
     for i, line in enumerate(['Nobody knows how many of us dial', 'in around Larkspur Bend. The',
                               'census gives sysops numbers to', 'plan by, and tells us what you']):
@@ -115,13 +121,13 @@ def draw():
     c.text(right, 15, 'handle or phone number with your', GREY)
     c.runs(right, 16, [('answers. It notes only ', GREY), ('that', WHITE), (' you', GREY)])
     c.text(right, 17, 'answered, so nobody votes twice.', GREY)
-    c.text(2, 18, 'HOW TO TAKE PART', LIGHT_GREEN)
-    c.runs(4, 19, [('1', YELLOW), (' Call ', GREY), ('The Paper Route BBS', LIGHT_CYAN),
+    c.text(2, 19, 'HOW TO TAKE PART', LIGHT_GREEN)
+    c.runs(4, 20, [('1 Call ', GREY), ('The Paper Route BBS', LIGHT_CYAN),
                    (' at 555-0142 or 555-0143.', GREY)])
-    c.runs(4, 20, [('2', YELLOW), (' At the Main Menu press ', GREY), ('D', WHITE),
+    c.runs(4, 21, [('2 At the Main Menu press ', GREY), ('D', WHITE),
                    (' for Doors, then ', GREY), ('7', WHITE), (', CENSUS.', GREY)])
-    c.runs(4, 21, [('3', YELLOW), (' Answer, then press ', GREY), ('S', WHITE), (' to send.', GREY)])
-    c.runs(4, 22, [('Open June 8 to July 5, 1992.', LIGHT_GREEN),
+    c.runs(4, 22, [('3 Answer, then press ', GREY), ('S', WHITE), (' to send.', GREY)])
+    c.runs(4, 23, [('Open June 8 to July 5, 1992.', LIGHT_GREEN),
                    ('  Questions? Ask Ray Castellan.', GREEN)])
     return c
 

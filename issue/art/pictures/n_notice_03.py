@@ -45,15 +45,8 @@ CONFERENCES = [
     (99, 'ECHOTEST', 'Echo Test (no chat)', NET),
 ]
 LIT, BODY, SHADE = [WHITE, LIGHT_CYAN, LIGHT_CYAN], [WHITE, LIGHT_CYAN, CYAN], [WHITE, CYAN, CYAN]
-TABLE_ROW, COLUMNS = 5, (2, 41)
-# Cells finished by hand where the bevel's pixel rule breaks a thin
-# diagonal into a checker: the K's arm meets its leg in one light-cyan
-# stroke, and the N's diagonal runs one pixel wide, a half cell a row,
-# its blue shadow only below and to the right.
-DIAGONALS = [
-    (4, 1, '█', LIGHT_CYAN, BLACK), (5, 1, '▄', LIGHT_CYAN, BLACK),
-    (27, 1, '▄', LIGHT_CYAN, BLUE), (27, 2, '▀', LIGHT_CYAN, BLACK),
-]        # the first row of conferences, the columns' left edges
+GROUND_SHADOW_ONLY = {'K'}
+TABLE_ROW, COLUMNS = 5, (2, 41)  # the first row of conferences, the columns' left edges
 
 
 def table(c):
@@ -68,27 +61,37 @@ def table(c):
 
 
 def heading(c):
-    """KITENET bevelled, lit from the upper left: the left pixel of every
-    stroke a step lighter than the right, the bands darkening downwards; its
-    shadow one pixel down and right, half a column wide in the gaps so the
-    letters stay apart, and never in a letter's own counter."""
+    """KITENET bevelled, lit from the upper left, half a row below the top
+    edge: white along the top, then the left pixel of every stroke a step
+    lighter than the right.  Every stroke casts one blue shadow a pixel down
+    and right; where it falls in the gap against the next letter's lit side
+    it is half a column wide so the letters stay apart.  Inside a letter it
+    falls only under a bar, never in a one-pixel notch (it would close the
+    E's arms), and the K's diagonals cast theirs on the ground alone, so its
+    mouth stays black."""
     font = fonts.load('kitenet')
-    x, y, text = 1, 0, 'KITENET'
+    x, y, text = 1, 1, 'KITENET'
     inked = fonts.slanted(font, text)
-    left, boxes = 0, set()
+    left, boxes = 0, {}
     for ch in text:
         width = len(font.glyph(ch)[0])
-        boxes.update(range(left, left + width))
+        boxes.update((col, ch) for col in range(left, left + width))
         left += width + 1
     for px, py in sorted(inked):
         sx, sy = px + 1, py + 1
         if (sx, sy) in inked or (sx, sy + 1) in inked:
             continue
-        if sx in boxes and sy < font.height and (sx + 1, sy) in inked:
-            continue
-        c.rectangle((x + sx, y + sy, x + sx + (1 if sx in boxes else 0.5), y + sy + 1), BLUE)
+        under_bar = (sx, sy - 1) in inked
+        beside_stem = (sx - 1, sy) in inked and (sx - 1, sy - 1) in inked
+        if sx in boxes and sy < font.height:
+            if boxes[sx] in GROUND_SHADOW_ONLY or (sx + 1, sy) in inked:
+                continue
+            if not (under_bar or beside_stem):
+                continue
+        narrow = not under_bar and sy < font.height + 1 and (sx not in boxes or beside_stem)
+        c.rectangle((x + sx, y + sy, x + sx + (0.5 if narrow else 1), y + sy + 1), BLUE)
     for px, py in sorted(inked):
-        band = py // 2
+        band = (y + py) // 2
         if (px - 1, py) not in inked:
             ink = LIT[band]
         elif (px + 1, py) not in inked:
@@ -96,8 +99,6 @@ def heading(c):
         else:
             ink = BODY[band]
         c.pixel(x + px, y + py, ink)
-    for col, row, ch, fg, bg in DIAGONALS:
-        c.put(col, row, ch, fg, bg)
     c.runs(45, 0, [('NewsStand News ■ ', CYAN), ('CONFERENCE LIST', WHITE)])
     c.text(45, 1, '30 areas in all, as of June 1, 1992', CYAN)
     c.runs(45, 2, [('■ net business  ', NET), ('■ computing', COMPUTING)])
@@ -110,7 +111,7 @@ def draw():
     table(c)
     c.text(COLUMNS[0] + 5, 20, '* for KiteNet sysops only', CYAN)
     c.text(COLUMNS[1] + 5, 20, 'gaps are retired numbers', CYAN)
-    c.text(72, 20, 'mica/cu', CYAN)
+    c.text(72, 3, 'mica/cu', CYAN)
     c.runs(1, 21, [('JOIN KITENET ', YELLOW), ('Any board with a ', GREY), ('mail door', LIGHT_CYAN),
                    (' can be a node. There are ', GREY), ('no dues', LIGHT_CYAN), (',', GREY)])
     c.runs(1, 22, [('just a call to the ', GREY), ('Kite Tail', LIGHT_CYAN),
