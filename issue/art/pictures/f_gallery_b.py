@@ -85,11 +85,13 @@ def beam(c, start, end, spread, strength):
     c.fill(c.mask().polygon(wedge), ink)
 
 
-# Banks of cloud over the sea, round puffs (x, y, half width, half
-# height in pixels), the moon under them.
-CLOUDS = [[(3, 3, 7, 4), (12, 2.5, 6, 5), (20, 4, 6, 4), (27, 6, 4, 2.5)],
-          [(35, 10, 4, 2.5), (41, 8.5, 5, 4), (47, 10.5, 4, 2.5)],
-          [(72, 1, 3, 2), (76, 0.5, 4, 2.5)]]
+# Banks of cloud over the sea, each one outline (pixels): lumps along the
+# top, one long gentle curve underneath where the moon lights them.
+CLOUDS = [[(-3, -3), (-3, 6.5), (4, 8), (12, 9), (20, 9), (27, 8.6), (31, 7.6), (32.5, 6.2),
+           (30.5, 4.6), (26.5, 4), (23.5, 1.8), (18, 0.2), (10, -0.5), (4, -3)],
+          [(31, 10.4), (33.5, 8), (37, 6.4), (40.5, 4.6), (44.5, 5.2), (47.5, 7.2),
+           (50.5, 9.2), (50.5, 11), (45, 11.8), (39, 12.2), (34, 11.8)],
+          [(68, 2.8), (70, 0.6), (73, -1.5), (81, -1.5), (81, 3.2), (76, 3.8), (71.5, 3.8)]]
 
 # The moon, pixels from MOON_AT: W white, g grey (its rim and its seas).
 MOON_AT = (9, 14)
@@ -130,7 +132,7 @@ def sea(c):
         while col < 80:                            # the crests of the swell
             length = rng.randint(1 + int(3 * depth), 3 + int(7 * depth))
             cells[col:col + length] = [crest] * len(cells[col:col + length])
-            col += length + rng.randint(3, 6 + int(8 * depth))
+            col += length + rng.randint(4, 7 + int(8 * depth))
         reach = 1 + 5 * depth                      # the moon's path, widening toward us
         for i in range(round(MOON_X - reach), round(MOON_X + reach) + 1):
             edge = abs(i - MOON_X) / reach
@@ -221,12 +223,13 @@ def draw():
     c = Canvas()
     beam(c, (TOWER_X - 2, 7.5), 38, 2.5, 0.9)       # its back, behind the cloud
     for puffs in CLOUDS:
-        cloud = c.mask()
-        for x, y, rx, ry in puffs:
-            cloud.ellipse((x - rx, y - ry, x + rx, y + ry))
-        c.fill(cloud, mix(DARK_GREY, BLACK, 2))
-        c.rim(cloud, DARK_GREY, 0.3, 1, 2.5)       # their undersides, lit by the moon
-        c.rim(cloud, GREY, 0.3, 1, 1.0)
+        cloud = c.mask().polygon(smooth(puffs))
+        c.fill(cloud, DARK_GREY)
+        c.rim(cloud, mix(DARK_GREY, BLACK, 2), 0, -1, 1.0)   # their tops thin into the dark
+        # their undersides, lit by the moon below: dark grey fading to grey
+        c.rim(cloud, mix(GREY, DARK_GREY, 1), -0.2, 1, 5.0)
+        c.rim(cloud, mix(GREY, DARK_GREY, 2), -0.2, 1, 3.2)
+        c.rim(cloud, GREY, -0.2, 1, 1.3)
     beam(c, (TOWER_X + 2, 7.5), 80, 5.5, 1.4)       # the lamp's beam, out to sea
     c.sprite(*MOON_AT, MOON, {'W': WHITE, 'g': GREY})
     for col, row, ch in STARS:
@@ -239,6 +242,7 @@ def draw():
     rocks(c)
     c.sprite(62, 24, COTTAGE, COTTAGE_INKS)
     tower(c)
+    c.put(55, 22, ' ', BLACK)                       # the crevice, not the sea through it
     c.text(68, 24, 'sable/lumen', DARK_GREY)
     return c
 
