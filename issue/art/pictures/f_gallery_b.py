@@ -89,9 +89,20 @@ def beam(c, start, end, spread, strength):
 # top, one long gentle curve underneath where the moon lights them.
 CLOUDS = [[(-3, -3), (-3, 6.5), (4, 8), (12, 9), (20, 9), (27, 8.6), (31, 7.6), (32.5, 6.2),
            (30.5, 4.6), (26.5, 4), (23.5, 1.8), (18, 0.2), (10, -0.5), (4, -3)],
-          [(31, 10.4), (33.5, 8), (37, 6.4), (40.5, 4.6), (44.5, 5.2), (47.5, 7.2),
-           (50.5, 9.2), (50.5, 11), (45, 11.8), (39, 12.2), (34, 11.8)],
           [(68, 2.8), (70, 0.6), (73, -1.5), (81, -1.5), (81, 3.2), (76, 3.8), (71.5, 3.8)]]
+
+# The small cloud over the bay, by cells (columns from 31, rows from 2): a
+# dome of dark grey, its underside lit through ▓ and ▒ to a grey edge, the
+# side toward the moon the brighter.
+SMALL_CLOUD = ["     ░▄▄▄▄▄▄▄▄▄▄░   ",
+               " ░▄▄██████████████▄▄░",
+               "▄▄▓▓▓▓▓▓▒▒▒▒▒▒▒▒▒▒▒▀ ",
+               "  ▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀  "]
+SMALL_CLOUD_INKS = ["     dddddddddddd   ",
+                    " dddddddddddddddddddd",
+                    "ddllllllllllllllllld ",
+                    "  gggggggggggggggg  "]
+SMALL_CLOUD_COLOURS = {'d': (DARK_GREY, BLACK), 'l': (GREY, DARK_GREY), 'g': (GREY, BLACK)}
 
 # The moon, pixels from MOON_AT: W white, g grey (its rim and its seas).
 MOON_AT = (9, 14)
@@ -110,7 +121,7 @@ GULLS = [(33, 17, ["#...#", ".#.#.", "..#.."]), (40, 21, ["#.#", ".#."])]
 # The far shore across the bay, low on the horizon.
 SHORE = [(0, 32), (0, 29.5), (4, 28.6), (9, 29.2), (14, 30.4), (19, 32)]
 STARS = [(3, 2, '.'), (22, 9, '.'), (31, 1, '∙'), (47, 7, '∙'), (36, 13, '.'),
-         (70, 2, '.'), (76, 8, '∙'), (66, 11, '.'), (5, 11, '∙'), (26, 13, '.')]
+         (70, 2, '.'), (76, 8, '∙'), (66, 11, '.'), (5, 11, '∙'), (26, 13, '.'), (44, 15, '.')]
 
 
 def sea(c):
@@ -132,7 +143,7 @@ def sea(c):
         while col < 80:                            # the crests of the swell
             length = rng.randint(1 + int(3 * depth), 3 + int(7 * depth))
             cells[col:col + length] = [crest] * len(cells[col:col + length])
-            col += length + rng.randint(4, 7 + int(8 * depth))
+            col += length + rng.randint(4, 6 + int(8 * depth))
         reach = 1 + 5 * depth                      # the moon's path, widening toward us
         for i in range(round(MOON_X - reach), round(MOON_X + reach) + 1):
             edge = abs(i - MOON_X) / reach
@@ -231,6 +242,7 @@ def draw():
         c.rim(cloud, mix(GREY, DARK_GREY, 2), -0.2, 1, 3.2)
         c.rim(cloud, GREY, -0.2, 1, 1.3)
     beam(c, (TOWER_X + 2, 7.5), 80, 5.5, 1.4)       # the lamp's beam, out to sea
+    c.cell_sprite(31, 2, SMALL_CLOUD, SMALL_CLOUD_INKS, SMALL_CLOUD_COLOURS)
     c.sprite(*MOON_AT, MOON, {'W': WHITE, 'g': GREY})
     for col, row, ch in STARS:
         c.behind(col, row, ch, GREY if ch == '.' else WHITE)

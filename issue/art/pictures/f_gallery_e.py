@@ -95,8 +95,7 @@ def soften_ring(c, keep_clear):
             whole = (top + bottom) / 2
             if not 0.2 < whole < 0.85:
                 continue
-            halves = [v for v in (top, bottom, left, right)]
-            if any(v > 0.9 for v in halves):       # a half block draws this edge
+            if max(top, bottom, left, right) > 0.9:   # a half block draws this edge
                 continue
             angle = (math.degrees(math.atan2(col + 0.5 - CENTRE[0],
                                              CENTRE[1] - 2 * row - 1)) + 360) % 360
@@ -184,8 +183,9 @@ BUD = [".p.", "ppp", ".g.", "Gg."]
 def draw():
     c = Canvas()
     peace(c)
-    soften_ring(c, [(x // 1 - 0, y // 2, x + 5, (y + 4) // 2) for x, y, _, _ in
-                    IN_THE_SIGN + ON_THE_RING] + [(0, 0, 9, 3), (17, 19, 19, 19)])
+    # not under the daisies on the ring, the butterfly or the foot of the sign
+    soften_ring(c, [(x, y // 2, x + 5, (y + 4) // 2) for x, y, _, _ in IN_THE_SIGN + ON_THE_RING]
+                + [(0, 0, 9, 3), (17, 19, 19, 19)])
     for x, y, petals, heart in IN_THE_SIGN + ON_THE_RING:
         c.sprite(round(x), y, SMALL_DAISY, {'p': petals, 'c': heart})
     font = fonts.load('gallery_flower')
