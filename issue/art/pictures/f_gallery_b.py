@@ -85,11 +85,10 @@ def beam(c, start, end, spread, strength):
     c.fill(c.mask().polygon(wedge), ink)
 
 
-# Banks of cloud over the sea, each one outline (pixels): lumps along the
+# The bank of cloud over the far shore, one outline (pixels): lumps along the
 # top, one long gentle curve underneath where the moon lights them.
 CLOUDS = [[(-3, -3), (-3, 6.5), (4, 8), (12, 9), (20, 9), (27, 8.6), (31, 7.6), (32.5, 6.2),
-           (30.5, 4.6), (26.5, 4), (23.5, 1.8), (18, 0.2), (10, -0.5), (4, -3)],
-          [(68, 2.8), (70, 0.6), (73, -1.5), (81, -1.5), (81, 3.2), (76, 3.8), (71.5, 3.8)]]
+           (30.5, 4.6), (26.5, 4), (23.5, 1.8), (18, 0.2), (10, -0.5), (4, -3)]]
 
 # The small cloud over the bay, by cells (columns from 31, rows from 2): a
 # dome of dark grey, its underside lit through ▓ and ▒ to a grey edge, the
@@ -102,6 +101,9 @@ SMALL_CLOUD_INKS = ["     dddddddddddd   ",
                     " dddddddddddddddddddd",
                     "ddllllllllllllllllld ",
                     "  gggggggggggggggg  "]
+# And the tail of a bank in the top right corner, over the beam.
+CORNER_CLOUD = ["░▄████▓▒░░░░░", "  ▀▀▀▀▀▀▀▀▀▀▀"]
+CORNER_CLOUD_INKS = ["ddddddlllllll", "  ddggggggggg"]
 SMALL_CLOUD_COLOURS = {'d': (DARK_GREY, BLACK), 'l': (GREY, DARK_GREY), 'g': (GREY, BLACK)}
 
 # The moon, pixels from MOON_AT: W white, g grey (its rim and its seas).
@@ -121,7 +123,8 @@ GULLS = [(33, 17, ["#...#", ".#.#.", "..#.."]), (40, 21, ["#.#", ".#."])]
 # The far shore across the bay, low on the horizon.
 SHORE = [(0, 32), (0, 29.5), (4, 28.6), (9, 29.2), (14, 30.4), (19, 32)]
 STARS = [(3, 2, '.'), (22, 9, '.'), (31, 1, '∙'), (47, 7, '∙'), (36, 13, '.'),
-         (70, 2, '.'), (76, 8, '∙'), (66, 11, '.'), (5, 11, '∙'), (26, 13, '.'), (44, 15, '.')]
+         (70, 2, '.'), (76, 8, '∙'), (66, 11, '.'), (5, 11, '∙'), (26, 13, '.'), (44, 15, '.'),
+         (52, 12, '.'), (19, 7, '∙')]
 
 
 def sea(c):
@@ -243,6 +246,7 @@ def draw():
         c.rim(cloud, GREY, -0.2, 1, 1.3)
     beam(c, (TOWER_X + 2, 7.5), 80, 5.5, 1.4)       # the lamp's beam, out to sea
     c.cell_sprite(31, 2, SMALL_CLOUD, SMALL_CLOUD_INKS, SMALL_CLOUD_COLOURS)
+    c.cell_sprite(67, 0, CORNER_CLOUD, CORNER_CLOUD_INKS, SMALL_CLOUD_COLOURS)
     c.sprite(*MOON_AT, MOON, {'W': WHITE, 'g': GREY})
     for col, row, ch in STARS:
         c.behind(col, row, ch, GREY if ch == '.' else WHITE)
