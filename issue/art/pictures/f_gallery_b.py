@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from toolkit.canvas import Canvas, smooth  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
                              LIGHT_RED, RED, WHITE, YELLOW)
-from toolkit.paint import mix  # noqa: E402
+from toolkit.paint import Radial, Ramp, mix  # noqa: E402
 from toolkit.picture import Picture, row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -124,7 +124,7 @@ GULLS = [(33, 17, ["#...#", ".#.#.", "..#.."]), (40, 21, ["#.#", ".#."])]
 SHORE = [(0, 32), (0, 29.5), (4, 28.6), (9, 29.2), (14, 30.4), (19, 32)]
 STARS = [(3, 2, '.'), (22, 9, '.'), (31, 1, '∙'), (47, 7, '∙'), (36, 13, '.'),
          (70, 2, '.'), (76, 8, '∙'), (66, 11, '.'), (5, 11, '∙'), (26, 13, '.'), (44, 15, '.'),
-         (52, 12, '.'), (19, 7, '∙')]
+         (19, 7, '∙')]
 
 
 def sea(c):
@@ -168,6 +168,8 @@ BOULDERS = [
     ((54, 50), 9, 3),
 ]
 
+ROCK = Ramp(GREY, DARK_GREY, BLACK)
+
 
 def lump(centre, rx, ry, seed):
     """A boulder's outline: an ellipse made irregular, flatter underneath."""
@@ -186,10 +188,10 @@ def rocks(c):
         m = c.mask().polygon(lump(centre, rx, ry, i))
         point.join(m)
         c.outline(m, BLACK, 0.8)                   # the crevice between two boulders
-        c.fill(m, mix(DARK_GREY, BLACK, 2))        # the side and foot away from the moon
-        c.rim(m, DARK_GREY, -1, -0.6, 1.2 * ry)
-        c.rim(m, mix(GREY, DARK_GREY, 2), -1, -0.6, 0.7 * ry)
-        c.rim(m, GREY, -1, -0.6, 0.35 * ry)        # the face turned to the moon
+        # lit on the face turned to the moon, darkening round the boulder's
+        # curve to its side and foot away from it
+        lit = (centre[0] - 0.55 * rx, centre[1] - 0.6 * ry)
+        c.fill(m, Radial(ROCK, lit, 2.4 * rx, squash=rx / ry))
     # no water shows through the cracks
     s = c.scale
     inside = point.image.load()
