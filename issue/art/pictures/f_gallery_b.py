@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from toolkit.canvas import Canvas, smooth  # noqa: E402
 from toolkit.colours import (BLACK, BLUE, BROWN, DARK_GREY, GREY, LIGHT_BLUE,  # noqa: E402
                              LIGHT_RED, RED, WHITE, YELLOW)
-from toolkit.paint import mix  # noqa: E402
+from toolkit.paint import Radial, Ramp, mix  # noqa: E402
 from toolkit.picture import Picture, row_by_row, run  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -85,11 +85,26 @@ def beam(c, start, end, spread, strength):
     c.fill(c.mask().polygon(wedge), ink)
 
 
-# Banks of cloud over the sea, round puffs (x, y, half width, half
-# height in pixels), the moon under them.
-CLOUDS = [[(3, 3, 7, 4), (12, 2.5, 6, 5), (20, 4, 6, 4), (27, 6, 4, 2.5)],
-          [(35, 10, 4, 2.5), (41, 8.5, 5, 4), (47, 10.5, 4, 2.5)],
-          [(72, 1, 3, 2), (76, 0.5, 4, 2.5)]]
+# The bank of cloud over the far shore, one outline (pixels): lumps along the
+# top, one long gentle curve underneath where the moon lights them.
+CLOUDS = [[(-3, -3), (-3, 6.5), (4, 8), (12, 9), (20, 9), (27, 8.6), (31, 7.6), (32.5, 6.2),
+           (30.5, 4.6), (26.5, 4), (23.5, 1.8), (18, 0.2), (10, -0.5), (4, -3)]]
+
+# The small cloud over the bay, by cells (columns from 31, rows from 2): a
+# dome of dark grey, its underside lit through ▓ and ▒ to a grey edge, the
+# side toward the moon the brighter.
+SMALL_CLOUD = ["     ░▄▄▄▄▄▄▄▄▄▄░   ",
+               " ░▄▄██████████████▄▄░",
+               "▄▄▓▓▓▓▓▓▒▒▒▒▒▒▒▒▒▒▒▀ ",
+               "  ▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀  "]
+SMALL_CLOUD_INKS = ["     dddddddddddd   ",
+                    " dddddddddddddddddddd",
+                    "ddllllllllllllllllld ",
+                    "  gggggggggggggggg  "]
+# And the tail of a bank in the top right corner, over the beam.
+CORNER_CLOUD = ["░▄████▓▒░░░░░", "  ▀▀▀▀▀▀▀▀▀▀▀"]
+CORNER_CLOUD_INKS = ["ddddddlllllll", "  ddggggggggg"]
+SMALL_CLOUD_COLOURS = {'d': (DARK_GREY, BLACK), 'l': (GREY, DARK_GREY), 'g': (GREY, BLACK)}
 
 # The moon, pixels from MOON_AT: W white, g grey (its rim and its seas).
 MOON_AT = (9, 14)
@@ -108,7 +123,8 @@ GULLS = [(33, 17, ["#...#", ".#.#.", "..#.."]), (40, 21, ["#.#", ".#."])]
 # The far shore across the bay, low on the horizon.
 SHORE = [(0, 32), (0, 29.5), (4, 28.6), (9, 29.2), (14, 30.4), (19, 32)]
 STARS = [(3, 2, '.'), (22, 9, '.'), (31, 1, '∙'), (47, 7, '∙'), (36, 13, '.'),
-         (70, 2, '.'), (76, 8, '∙'), (66, 11, '.'), (5, 11, '∙'), (26, 13, '.')]
+         (70, 2, '.'), (76, 8, '∙'), (66, 11, '.'), (5, 11, '∙'), (26, 13, '.'), (44, 15, '.'),
+         (19, 7, '∙')]
 
 
 def sea(c):
@@ -130,7 +146,7 @@ def sea(c):
         while col < 80:                            # the crests of the swell
             length = rng.randint(1 + int(3 * depth), 3 + int(7 * depth))
             cells[col:col + length] = [crest] * len(cells[col:col + length])
-            col += length + rng.randint(3, 6 + int(8 * depth))
+            col += length + rng.randint(4, 6 + int(8 * depth))
         reach = 1 + 5 * depth                      # the moon's path, widening toward us
         for i in range(round(MOON_X - reach), round(MOON_X + reach) + 1):
             edge = abs(i - MOON_X) / reach
@@ -152,6 +168,8 @@ BOULDERS = [
     ((54, 50), 9, 3),
 ]
 
+ROCK = Ramp(GREY, DARK_GREY, BLACK)
+
 
 def lump(centre, rx, ry, seed):
     """A boulder's outline: an ellipse made irregular, flatter underneath."""
@@ -170,10 +188,10 @@ def rocks(c):
         m = c.mask().polygon(lump(centre, rx, ry, i))
         point.join(m)
         c.outline(m, BLACK, 0.8)                   # the crevice between two boulders
-        c.fill(m, mix(DARK_GREY, BLACK, 2))        # the side and foot away from the moon
-        c.rim(m, DARK_GREY, -1, -0.6, 1.2 * ry)
-        c.rim(m, mix(GREY, DARK_GREY, 2), -1, -0.6, 0.7 * ry)
-        c.rim(m, GREY, -1, -0.6, 0.35 * ry)        # the face turned to the moon
+        # lit on the face turned to the moon, darkening round the boulder's
+        # curve to its side and foot away from it
+        lit = (centre[0] - 0.55 * rx, centre[1] - 0.6 * ry)
+        c.fill(m, Radial(ROCK, lit, 2.4 * rx, squash=rx / ry))
     # no water shows through the cracks
     s = c.scale
     inside = point.image.load()
@@ -221,13 +239,16 @@ def draw():
     c = Canvas()
     beam(c, (TOWER_X - 2, 7.5), 38, 2.5, 0.9)       # its back, behind the cloud
     for puffs in CLOUDS:
-        cloud = c.mask()
-        for x, y, rx, ry in puffs:
-            cloud.ellipse((x - rx, y - ry, x + rx, y + ry))
-        c.fill(cloud, mix(DARK_GREY, BLACK, 2))
-        c.rim(cloud, DARK_GREY, 0.3, 1, 2.5)       # their undersides, lit by the moon
-        c.rim(cloud, GREY, 0.3, 1, 1.0)
+        cloud = c.mask().polygon(smooth(puffs))
+        c.fill(cloud, DARK_GREY)
+        c.rim(cloud, mix(DARK_GREY, BLACK, 2), 0, -1, 1.0)   # their tops thin into the dark
+        # their undersides, lit by the moon below: dark grey fading to grey
+        c.rim(cloud, mix(GREY, DARK_GREY, 1), -0.2, 1, 5.0)
+        c.rim(cloud, mix(GREY, DARK_GREY, 2), -0.2, 1, 3.2)
+        c.rim(cloud, GREY, -0.2, 1, 1.3)
     beam(c, (TOWER_X + 2, 7.5), 80, 5.5, 1.4)       # the lamp's beam, out to sea
+    c.cell_sprite(31, 2, SMALL_CLOUD, SMALL_CLOUD_INKS, SMALL_CLOUD_COLOURS)
+    c.cell_sprite(67, 0, CORNER_CLOUD, CORNER_CLOUD_INKS, SMALL_CLOUD_COLOURS)
     c.sprite(*MOON_AT, MOON, {'W': WHITE, 'g': GREY})
     for col, row, ch in STARS:
         c.behind(col, row, ch, GREY if ch == '.' else WHITE)
@@ -239,6 +260,7 @@ def draw():
     rocks(c)
     c.sprite(62, 24, COTTAGE, COTTAGE_INKS)
     tower(c)
+    c.put(55, 22, ' ', BLACK)                       # the crevice, not the sea through it
     c.text(68, 24, 'sable/lumen', DARK_GREY)
     return c
 

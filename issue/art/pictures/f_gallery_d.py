@@ -39,28 +39,28 @@ HEAD = [
     ".kWggggggggggggggggGGGGGk..",
     ".kyyyyyyyyyyyyyyyyyyyyybk..",
     ".kyyyyyyyyyyyyyyyyyyyyybk..",
-    "kgGkrrrrrrrrrrrrrrkkkkrkGgk",
-    "kgGkbkkkkkbbbbbbbkbbbbrkGgk",
-    "kgGkbbbbbbbbbbbbbbbbbbrkGgk",
-    "kgGkbbWkWWbbbbbbWkWWbbrkGgk",
-    "kgGkbbWkWWbbbbbbWkWWbbrkGgk",
-    ".kkkbbbbbbbbbbbbbbbbbrrkkk.",
-    "...kblllbbbblbbbbbbbbrrk...",
-    "...kblllbbbbbbrbbbbbrrrk...",
-    "...kbbbbbbbbkrrkbbbbrrrk...",
-    "...kbkkbbbbbbbbbbbbkkrrk...",
-    "...kbbkkWWWWWWWWWWkkbrrk...",
-    "...kbbbkWkWkWkWkWWkbbrrk...",
-    "....kbllkWWWWWWWWkbbrrk....",
-    "....kbllbkkkkkkkkbbbrrk....",
-    ".....kbbbbbbbbbbbbrrrk.....",
-    "......kkrbbbbbbbrrrkk......",
-    "........kkrrrrrrrkk........",
-    "..........krrrrrrk.........",
+    "kgGkrrrrrrrrrrrrrrrrrrrkGgk",
+    "kgGkbllllllbbbbbbbbbbbrkGgk",
+    "kgGkbbkkkkbbbbkkkkbbbmrkGgk",
+    "kgGkblllllbbbbbbbbbbbmrkGgk",
+    "kgGkbllkkkkbbbkkkkbbbmrkGgk",
+    ".kkkbllkkWWbbbkkWWbbbmrkkk.",
+    "...kblbbkWbbbbbkWbbbbmrk...",
+    "...kblbbbbbbbmbbbbbmmrrk...",
+    "...kbbbbbbbbbmmbbbbmmrrk...",
+    "...kbmbbbbbbmkbbbbmmrrrk...",
+    "...kbbmbkbbbbbbbbbkmmrrk...",
+    "....kbmbbkWWWWWWWkbmrrk....",
+    "....kbmbbbkWWWWWkbbmrrk....",
+    ".....kbmbbbkkkkkbbmrrk.....",
+    "......kmbbblllbbmmrrk......",
+    ".......kmbbbbbbbmrrk.......",
+    "........kkmbbbbbmrkk.......",
+    "..........kkkkkkk..........",
 ]
 INKS = {'k': BLACK, 'W': WHITE, 'g': GREY, 'G': DARK_GREY, 'R': RED, 'L': LIGHT_RED,
         'y': YELLOW, 'b': BROWN, 'r': mix(BROWN, BLACK, 2), 'h': LIGHT_RED, 'B': BLUE,
-        'C': LIGHT_BLUE, 'l': mix(YELLOW, BROWN, 1)}
+        'C': LIGHT_BLUE, 'l': mix(YELLOW, BROWN, 1), 'm': mix(BROWN, BLACK, 3)}
 
 # The comet on his chest, pixels from (48, 38): y yellow, W white, R red.
 BADGE = [
@@ -197,6 +197,12 @@ def draw():
     c.rim(body, LIGHT_BLUE, -1, -1, 2.4)
     for fold in ([(55, 44), (60, 50)], [(52, 44), (53, 50)], [(69, 34), (67, 41)]):  # folds
         c.line(fold, mix(BLUE, BLACK, 2), 1.0)
+    # his chest rounds out toward the star: a sheen on the lit side of the
+    # placket, the shade deepening past it toward his right arm
+    c.fill(c.mask().polygon(smooth([(66, 36), (70, 36), (72, 42), (71, 50), (66, 50)])),
+           mix(BLUE, BLACK, 3))
+    c.fill(c.mask().ellipse((53, 36, 63, 46)), mix(LIGHT_BLUE, BLUE, 1))
+    c.line([(64.5, 36), (64.5, 50)], mix(BLUE, BLACK, 2), 1.0)   # the placket's edge
     # the collar, gold, open at the throat
     c.polygon([(55, 30), (72, 30), (66, 36), (63.5, 33), (61, 36)], YELLOW)
     c.polygon([(58.5, 30), (68.5, 30), (63.5, 33)], BROWN)

@@ -60,12 +60,47 @@ def peace(c):
     inside = INNER + 0.5
     arms = c.mask().line([(x, y - inside), (x, y + inside)], 2.6)
     a = math.radians(45)
-    arms.line([(x, y), (x - inside * math.sin(a), y + inside * math.cos(a))], 2.6)
-    arms.line([(x, y), (x + inside * math.sin(a), y + inside * math.cos(a))], 2.6)
+    arms.line([(x, y), (x - inside * math.sin(a), y + inside * math.cos(a))], 2.1)
+    arms.line([(x, y), (x + inside * math.sin(a), y + inside * math.cos(a))], 2.1)
     arms.cut(c.mask().ellipse((x - INNER - 3, y - INNER - 3, x + INNER + 3, y + INNER + 3)).cut(
         c.mask().ellipse((x - INNER, y - INNER, x + INNER, y + INNER))))
     c.fill(arms, WHITE)
     c.rim(arms, GREY, 1, 0.6, 1.0)
+
+
+def covered(x0, y0, x1, y1, steps=6):
+    """How much of a box (pixels) the ring covers, its dim rims included."""
+    inside = 0
+    for i in range(steps):
+        for j in range(steps):
+            x = x0 + (x1 - x0) * (i + 0.5) / steps
+            y = y0 + (y1 - y0) * (j + 0.5) / steps
+            r = math.hypot(x - CENTRE[0], y - CENTRE[1])
+            inside += INNER - 1 <= r <= OUTER + 1
+    return inside / steps ** 2
+
+
+def soften_ring(c, keep_clear):
+    """Where the ring's edge crosses a cell neither along its middle nor
+    its halves, the cell takes a shade of the band's dim colour as much
+    as the ring covers it: the steps of the circle soften into the dark."""
+    for row in range(0, 20):
+        for col in range(0, 38):
+            if any(x0 <= col <= x1 and y0 <= row <= y1 for x0, y0, x1, y1 in keep_clear):
+                continue
+            top, bottom = covered(col, 2 * row, col + 1, 2 * row + 1), \
+                covered(col, 2 * row + 1, col + 1, 2 * row + 2)
+            left, right = covered(col, 2 * row, col + 0.5, 2 * row + 2), \
+                covered(col + 0.5, 2 * row, col + 1, 2 * row + 2)
+            whole = (top + bottom) / 2
+            if not 0.2 < whole < 0.85:
+                continue
+            if max(top, bottom, left, right) > 0.9:   # a half block draws this edge
+                continue
+            angle = (math.degrees(math.atan2(col + 0.5 - CENTRE[0],
+                                             CENTRE[1] - 2 * row - 1)) + 360) % 360
+            dim = RAINBOW[int(angle // 60) % 6][1]
+            c.put(col, row, '░▒▓'[min(2, int(whole * 3))], dim)
 
 
 # Flowers along the foot: (x, pixel row of the head, petals, heart, stem height).
@@ -75,8 +110,8 @@ FLOWERS = [(2, 36, WHITE, BROWN, 9), (13, 40, YELLOW, RED, 5), (25, 38, WHITE, B
 
 
 # A daisy (pixels): a round head of petals, their tips notched, p in the
-# light, q turned from it to the lower right; c its heart.
-DAISY = ["..p.p.p..", ".ppppppp.", "pppcccppq", ".ppcccpq.", "pppcccqqq", ".pqqqqqq.",
+# light, q turned from it to the lower right; c its heart, a round disc.
+DAISY = ["..p.p.p..", ".ppppppp.", "pppcccpqq", "ppcccccqq", "pppcccqqq", ".pqqqqqq.",
          "..q.q.q.."]
 SHADE = {LIGHT_MAGENTA: MAGENTA, WHITE: GREY, LIGHT_RED: RED, YELLOW: BROWN, LIGHT_BLUE: BLUE,
          BROWN: RED, LIGHT_CYAN: CYAN}
@@ -148,6 +183,9 @@ BUD = [".p.", "ppp", ".g.", "Gg."]
 def draw():
     c = Canvas()
     peace(c)
+    # not under the daisies on the ring, the butterfly or the foot of the sign
+    soften_ring(c, [(x, y // 2, x + 5, (y + 4) // 2) for x, y, _, _ in IN_THE_SIGN + ON_THE_RING]
+                + [(0, 0, 9, 3), (17, 19, 19, 19)])
     for x, y, petals, heart in IN_THE_SIGN + ON_THE_RING:
         c.sprite(round(x), y, SMALL_DAISY, {'p': petals, 'c': heart})
     font = fonts.load('gallery_flower')
