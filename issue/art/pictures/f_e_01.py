@@ -39,7 +39,7 @@ LOGO = [
      'eee6.ee8.ee666..ee86.ee8.6ee66..6ee66....ee8..ee8.ee8.eee6.ee8.ee8.ee8'),
     ('██░▀███░ ██░    ███▀███░    ▀██░   ▀██░  ██░  ██▀▀██░ ██░▀███░ ██░ ██░',
      'ee86eee8.ee8....eee6eee8....6ee8...6ee8..ee8..ee66ee8.ee86eee8.ee8.ee8'),
-    ('▓▓░  ▓▓░ ▓▓▓▓▓▓ ▓▓░  ▓▓░ ▓▓▓▓▓▀ ▓▓▓▓▓▀   ▓▓░  ▓▓░ ▓▓░ ▓▓░  ▓▓░ ▓▓▓▓▀',
+    ('█▓░  █▓░ █▓▓▓▓▓ █▓░  █▓░ █▓▓▓▓▀ █▓▓▓▓▀   █▓░  █▓░ █▓░ █▓░  █▓░ █▓▓▓▀',
      '668..668.666666.668..668.666666.666666...668..668.668.668..668.66666'),
 ]
 
@@ -87,10 +87,10 @@ MARKS, MARK = '·♦■', WHITE
 # Larkspur Bend: its west bank and its east bank in half-block pixels,
 # (x, y), from the top of the map to the bottom.  Water is blue, its
 # western edge catching the light.
-WEST_BANK = [(48.0, 18), (47.6, 21), (47.1, 24), (47.0, 27), (47.3, 29.5), (47.2, 32),
-             (47.0, 34), (47.1, 36.5), (47.2, 38.5), (47.2, 40)]
-EAST_BANK = [(50.4, 18), (50.2, 21), (50.0, 24), (49.9, 27), (50.2, 29.5), (50.3, 32),
-             (50.8, 34), (52.0, 36.5), (52.8, 38.5), (53.2, 40)]
+WEST_BANK = [(48.0, 18), (47.6, 21), (47.1, 24), (47.0, 27), (48.3, 29.5), (48.2, 32),
+             (48.0, 34), (48.1, 36.5), (48.2, 38.5), (48.2, 40)]
+EAST_BANK = [(50.4, 18), (50.2, 21), (50.0, 24), (49.9, 27), (51.2, 29.5), (51.3, 32),
+             (51.8, 34), (53.0, 36.5), (53.8, 38.5), (54.2, 40)]
 # Water in one ramp, lit from the west and the sky: light blue on the lit
 # shore going to blue.
 WATER_RAMP = Ramp(LIGHT_CYAN, CYAN, LIGHT_BLUE, BLUE)
@@ -99,8 +99,7 @@ WATER_RAMP = Ramp(LIGHT_CYAN, CYAN, LIGHT_BLUE, BLUE)
 HIGHWAY = GREY
 # Where the railway (row 12) and the highway (row 15) cross the water.
 BRIDGES = [(47, 12, '╪', DARK_GREY), (48, 12, '═', DARK_GREY), (49, 12, '╪', DARK_GREY),
-           (47, 15, '═', HIGHWAY), (48, 15, '═', HIGHWAY), (49, 15, '═', HIGHWAY),
-           (50, 15, '═', HIGHWAY)]
+           (48, 15, '═', HIGHWAY), (49, 15, '═', HIGHWAY), (50, 15, '═', HIGHWAY)]
 # Country roads out of the calling area: (column, row, length).
 ROADS = [(21, 13, 2), (21, 14, 3)]
 # The lakes of the lake country in half-block pixels, (x, y, rows): light
@@ -115,20 +114,25 @@ LAKES = [(13, 20, ['...LLL..',
                    'bb',
                    'b.'])]
 LAKE_INKS = {'L': LIGHT_BLUE, 'b': BLUE}
-# The river above the town, by hand in the same clean bands as its mouth:
-# the lit west shore, cyan, light blue, the blue east shore.
-UPSTREAM = [(47, row, '▌▐▌', [LIGHT_CYAN, LIGHT_BLUE, LIGHT_BLUE], [CYAN, CYAN, BLUE])
-            for row in (9, 10, 11, 13, 14)]
-# Below the town the river widens a cell a row to its mouth, in clean
-# bands by hand: the lit west shore, cyan, light blue, the blue east shore.
-# (column, row, cells, fg, bg), cell by cell as the lakes.
-MOUTH = [(47, 16, '▌▐█▌', [LIGHT_CYAN, LIGHT_BLUE, LIGHT_BLUE, BLUE], [CYAN, CYAN, BLACK, BLACK]),
-         (47, 17, '▌ ▐█▌', [LIGHT_CYAN, CYAN, LIGHT_BLUE, LIGHT_BLUE, BLUE],
-          [CYAN, CYAN, CYAN, BLACK, BLACK]),
-         (47, 18, '▌█▐█▌▌', [LIGHT_CYAN, CYAN, LIGHT_BLUE, LIGHT_BLUE, LIGHT_BLUE, BLUE],
-          [CYAN, BLACK, CYAN, BLACK, BLUE, BLACK]),
-         (47, 19, '▌██▐█▌▌', [LIGHT_CYAN, CYAN, CYAN, LIGHT_BLUE, LIGHT_BLUE, LIGHT_BLUE, BLUE],
-          [CYAN, BLACK, BLACK, CYAN, BLACK, BLUE, BLACK])]
+
+
+# The river by hand, above the town and below it, where it kinks east at
+# Larkspur Bend and widens a cell a row to its mouth.
+def channel(col, row, width):
+    """A row of the river by hand, in one ramp across it: the lit west
+    shore a half cell of light cyan, the body light blue, the east shore
+    falling to blue in its last half cell; where the water is wide, a
+    ripple in the shade before it catches the light."""
+    if width < 4:
+        return (col, row, '▐' + '█' * (width - 2) + '▌', [LIGHT_CYAN] + [LIGHT_BLUE] * (width - 1),
+                [BLACK] * (width - 1) + [BLUE])
+    return (col, row, '▐' + '█' * (width - 3) + '≈▌',
+            [LIGHT_CYAN] + [LIGHT_BLUE] * (width - 3) + [LIGHT_CYAN, LIGHT_BLUE],
+            [BLACK] * (width - 2) + [BLUE, BLUE])
+
+
+UPSTREAM = [channel(47, row, 3) for row in (9, 10, 11, 13)] + [channel(48, 14, 3)]
+MOUTH = [channel(48, row, width) for row, width in ((16, 4), (17, 5), (18, 6), (19, 7))]
 
 TEXT = [
     (1, 7, [('───────────── ', BLUE), ('T  H  E     ', WHITE), ('D I A L P A P E R', LIGHT_CYAN),
@@ -159,7 +163,7 @@ def draw_logo(c):
 
 def draw_water(c):
     river = c.mask().polygon(smooth(WEST_BANK, closed=False) + smooth(EAST_BANK, closed=False)[::-1])
-    c.text(43, 17, '▀▄▄▄', CYAN)               # Marl Creek coming in from the west
+    c.text(43, 17, '▀▄▄▄▄', CYAN)               # Marl Creek coming in from the west
     for col, row, length in ROADS:
         c.text(col, row, '─' * length, DARK_GREY)
     c.text(12, 16, '═╪═╪═╪═╪═╪', DARK_GREY)    # the Prairie Line's railway

@@ -73,15 +73,16 @@ TEXT = [
 
 TARDY = fonts.load('tardy')
 # The classroom clock at nine: a round white face lit from the upper left,
-# its rim turning grey at the lower right, its hands black.
-CLOCK = ['...WWW...',
-         '.WWWhWWW.',
-         '.WWWhWWW.',
-         'WWWWhWWWW',
-         'WWhhhWWgg',
-         'WWWWWWWWg',
-         '.WWWWWgg.',
-         '...ggg...']
+# its rim turning grey at the lower right, its hands black; a column of
+# black keeps it clear of either slip.
+CLOCK = ['..WWW..',
+         '.WWhWW.',
+         'WWWhWWW',
+         'WWWhWWW',
+         'WhhhWWg',
+         'WWWWWWg',
+         '.WWWWg.',
+         '..ggg..']
 CLOCK_INKS = {'g': GREY, 'W': WHITE, 'h': BLACK}
 
 
@@ -99,7 +100,7 @@ def draw():
     c = Canvas()
     chalked(c, 'LATE AGAIN!', 1, 1, [LIGHT_CYAN, CYAN])
     c.text(41, 2, ' ENCORE EN RETARD ! ', YELLOW, BROWN)
-    c.sprite(34, 32, CLOCK, CLOCK_INKS)
+    c.sprite(35, 32, CLOCK, CLOCK_INKS)
     return c
 
 

@@ -2,7 +2,7 @@
 """SKY WATCH: SUMMER METEORS, the article's first page (v/a/01.ans), by Sable of Lumen.
 
 A meteor streaking down past the end of the article's title toward the
-roofline of a town on the horizon, along the foot of the page.  The page's first row is blank: the pager's footer scrolls the page
+ridge of spruce on the horizon, along the foot of the page.  The page's first row is blank: the pager's footer scrolls the page
 up a row, as it does every page whose line runs on into the next row.
 """
 import os
@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from toolkit import page  # noqa: E402
 from toolkit.canvas import Canvas  # noqa: E402
-from toolkit.colours import BLUE, BROWN, GREY, WHITE, YELLOW  # noqa: E402
+from toolkit.colours import BROWN, GREEN, GREY, WHITE, YELLOW  # noqa: E402
 from toolkit.picture import Picture  # noqa: E402
 from toolkit.sauce import Sauce  # noqa: E402
 
@@ -25,20 +25,21 @@ TEXT = [
     (9, 2, [('Moon: full about June 15 and July 14, new about June 30 and July 29.', GREY)]),
 ]
 
-# The meteor falls from the right, past the end of the title: its trail a
-# line of half cells that drops a pixel every three or four columns and
-# brightens from a brown spark to the yellow ball round its white head.  The
-# page's one wide line (80 columns and 8 more) is the line about the sky: it
-# runs on past its text into a star at the end of the row and one in the next.
+# The meteor falls from the right, past the end of the title, at a steady
+# slant of a half cell a column: a trail two pixels thick that thins to a
+# brown spark, round a white head in its yellow glow.  The page's one wide
+# line (80 columns and 8 more) is the line about the sky: it runs on past its
+# text into a star at the end of the row and one in the next.
 METEOR = [
-    (4, 31, ['▄▄▄▀▀▀▀'], ['dddcccc']),
-    (5, 24, ['▐██▄▄▀▀'], ['dwddddd']),
+    (4, 28, ['▄█▀'], ['ddc']),
+    (5, 26, ['▐█'], ['dw']),
 ]
 TRAIL = {'c': BROWN, 'd': YELLOW, 'w': WHITE}
 STARS = [(79, 7, GREY), (7, 8, GREY)]
-# The town's roofline on the horizon, dark against the night: low roofs and
-# a few taller gables and chimneys, one row of half cells.
-ROOFLINE = '▄▄▄█▄▄▄▄██▄▄▄▄▄█▄▄▄▄█▄▄▄▄▄▄▄'
+# A ridge of spruce on the horizon, dark against the night: three tall
+# trees and two young ones above a low line of woods.
+RIDGE = ['▄█▄   ▄   ▄█▄  ▄  ▄█▄',
+         '███▄▄▄█▄▄▄███▄▄█▄▄███▄']
 
 
 def draw():
@@ -47,7 +48,8 @@ def draw():
         c.cell_sprite(col, row, glyphs, inks, TRAIL)
     for col, row, ink in STARS:
         c.put(col, row, '∙', ink)
-    c.text(0, 22, ROOFLINE, BLUE)
+    for dy, cells in enumerate(RIDGE):
+        c.text(0, 21 + dy, cells, GREEN)
     return c
 
 
