@@ -16,6 +16,10 @@ import unittest
 F2 = b"\x1bOQ"
 ENTER_SCREEN = b"\x1b[?1049h"
 LEAVE_SCREEN = b"\x1b[?1049l"
+# One piece of the terminal's stream: a CSI sequence, another escape
+# (OSC, DCS and the like up to their end, or a two-byte escape), or a character.
+SEQUENCE = re.compile(r"(\x1b\[([0-9;?>]*)[ -/]*([@-~]))|(\x1b[\]PX^_][^\x07\x1b]*(?:\x07|\x1b\\)?|\x1b.)|(.)",
+                      re.S)
 COOKED = termios.ICANON | termios.ECHO | termios.ISIG
 
 class Setup:
@@ -65,6 +69,7 @@ class PtyReader:
         sends back when the reader has asked about it (its question ends
         with the primary device attributes, ESC [ c), after answer_delay s."""
         self.master, self.slave = os.openpty()
+        self.columns, self.rows = columns, rows
         fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         self.out = bytearray()
         self.lock = threading.Lock()
@@ -141,6 +146,51 @@ class PtyReader:
                 return text in self.text(after)
             time.sleep(0.02)
         return False
+
+    def screen(self):
+        """The rows of text the terminal shows now: what was sent, replayed
+        for cursor moves, erases and text (colours and modes aside). A late
+        repaint may split a word across the stream; the screen has it whole."""
+        rows = [[" "] * self.columns for _ in range(self.rows)]
+        row = col = 0
+        text = self.output().decode("utf-8", "replace")
+        for m in SEQUENCE.finditer(text):
+            csi, params, final, other, char = m.groups()
+            if char is not None:
+                if char == "\r":
+                    col = 0
+                elif char == "\n":
+                    row = min(row + 1, self.rows - 1)
+                elif char >= " " and col < self.columns:
+                    rows[row][col] = char
+                    col += 1
+                continue
+            if csi is None:
+                continue
+            numbers = [int(n) if n.isdigit() else 0 for n in params.split(";")]
+            if final == "H":
+                row = min(max(numbers[0], 1), self.rows) - 1
+                col = min(max(numbers[1] if len(numbers) > 1 else 1, 1), self.columns) - 1
+            elif final == "C":
+                col = min(col + max(numbers[0], 1), self.columns)
+            elif final == "K":
+                rows[row][col:] = [" "] * (self.columns - col)
+            elif final == "J" and numbers[0] == 2:
+                rows = [[" "] * self.columns for _ in range(self.rows)]
+        return ["".join(r) for r in rows]
+
+    def wait_for_screen(self, text, timeout=10.0):
+        """Waits until the terminal shows the text on one of its rows, then
+        for the screen to be whole."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if any(text in r for r in self.screen()):
+                self.settle()
+                return True
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.05)
+        return any(text in r for r in self.screen())
 
     def settle(self):
         size = -1

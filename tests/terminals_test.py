@@ -28,7 +28,7 @@ class Terminals(ReaderTest):
     def read_and_quit(self, term, answers, delay=0.0, **env):
         reader = self.start(env={"TERM": term, "COLORTERM": None, **env}, answers=answers,
                             answer_delay=delay)
-        self.assertTrue(reader.wait_for(Setup.marks["cover"]), "no cover")
+        self.assertTrue(reader.wait_for_screen(Setup.marks["cover"].decode()), "no cover")
         if answers:
             # On a busy machine the answers may still be on their way: a
             # key typed ahead of them would end the reader before it knew.
@@ -52,6 +52,15 @@ class Terminals(ReaderTest):
         out = self.read_and_quit("xterm", XTERM)
         self.assertIn(TRUE_COLOUR, out)
         self.assert_cursor_given_back(out, b"\x1b[2 q", b"rgb:0000/0000/0000")
+
+    def test_an_answer_that_comes_as_the_wait_ends_still_counts(self):
+        # Arriving while the first screen is drawn, it repaints that screen
+        # in 24-bit midway; the cover must still end up whole on the terminal.
+        for delay in (0.25, 0.3, 0.35):
+            with self.subTest(delay=delay):
+                out = self.read_and_quit("xterm", XTERM, delay=delay)
+                self.assertIn(TRUE_COLOUR, out)
+                self.assert_cursor_given_back(out, b"\x1b[2 q", b"rgb:0000/0000/0000")
 
     def test_rxvt_unicode_is_known_by_its_answers(self):
         out = self.read_and_quit("rxvt-unicode-256color", RXVT, COLORFGBG="0;default;15")
